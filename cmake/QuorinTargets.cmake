@@ -1,0 +1,57 @@
+# Helpers shared by every library and program of the tree.
+#
+# quorin_add_test(NAME src... LIBS lib... [QT])
+#     one GoogleTest executable, discovered by CTest; QT gives it a main() that
+#     makes a QApplication on the offscreen platform
+# quorin_add_bench(NAME src... LIBS lib...)  one Google Benchmark executable (not run by CTest)
+# quorin_add_fuzz(NAME src LIBS lib... SEEDS dir)
+#     With QUORIN_FUZZ (clang): a libFuzzer binary.  Otherwise: the same target
+#     linked to a small driver that feeds it every file of SEEDS, registered as a
+#     CTest test so the fuzz entry points keep compiling and stay crash-free on
+#     their seeds in ordinary builds.
+
+function(quorin_add_test name)
+  if(NOT QUORIN_TESTS OR QUORIN_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  if(ARG_QT)
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_test_main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gtest GTest::gmock Threads::Threads)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(quorin_add_bench name)
+  if(NOT QUORIN_BENCH OR QUORIN_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Threads::Threads)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+function(quorin_add_fuzz name src)
+  cmake_parse_arguments(ARG "" "SEEDS" "LIBS" ${ARGN})
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${name})
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz/seeds/${name} "${ARG_SEEDS}")
+  if(QUORIN_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/fuzz_driver.cpp)
+    if(QUORIN_TESTS AND ARG_SEEDS)
+      add_test(NAME ${name}.seeds COMMAND ${name} ${ARG_SEEDS})
+    endif()
+  endif()
+endfunction()
