@@ -1,0 +1,78 @@
+#include "AppProfile.h"
+
+#include "ProfileFile.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace mfc {
+
+namespace {
+
+std::mutex g_mutex;
+std::string g_name = "QuorinClient";
+std::string g_path;  // explicit file, or empty
+
+std::string ConfigHome()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && xdg[0] == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.config";
+}
+
+// Creates the folders of path that are missing (not the file itself).
+void MakeFolders(const std::string& path)
+{
+    for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1))
+        ::mkdir(path.substr(0, pos).c_str(), 0700);
+}
+
+} // namespace
+
+std::string CAppProfile::FilePath()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_path.empty())
+        return g_path;
+    return ConfigHome() + "/Quorin/" + g_name + ".ini";
+}
+
+void CAppProfile::SetName(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_name = name.empty() ? "QuorinClient" : name;
+}
+
+void CAppProfile::SetFilePath(const std::string& localPath)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_path = localPath;
+}
+
+UINT CAppProfile::GetProfileInt(LPCSTR section, LPCSTR key, int def)
+{
+    return CProfileFile::GetInt(section, key, def, FilePath());
+}
+
+BOOL CAppProfile::WriteProfileInt(LPCSTR section, LPCSTR key, int value)
+{
+    return WriteProfileString(section, key, std::to_string(value).c_str());
+}
+
+CString CAppProfile::GetProfileString(LPCSTR section, LPCSTR key, LPCSTR def)
+{
+    const auto value = CProfileFile::Lookup(section, key, FilePath());
+    return value ? CString(*value) : CString(def);
+}
+
+BOOL CAppProfile::WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
+{
+    const std::string path = FilePath();
+    MakeFolders(path);
+    return CProfileFile::WriteString(section, key, value, path) ? TRUE : FALSE;
+}
+
+} // namespace mfc
