@@ -1,0 +1,142 @@
+// Lines per second of the logger writing to a rolling file, beside a baseline
+// measured in the same run: the same formatted lines written with a plain
+// buffered fwrite loop.  Prints the ratio and the absolute rate against the
+// target of 500,000 lines a second on one thread.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Config.h"
+#include "Logger.h"
+#include "VellDate.h"
+#include "VellTime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kSource[] = "HJTranHandler::CHJTranHandler::OnRecvRtnSpotOrder";
+const char kFormat[] = "order %s filled price %s qty %d state %c";
+constexpr double kTarget = 500000.0;
+
+const fs::path& BenchDir()
+{
+    static const fs::path dir = fs::temp_directory_path() / ("hobrin_bench_logger_" + std::to_string(::getpid()));
+    return dir;
+}
+
+void BM_Logger_RollingFile(benchmark::State& state)
+{
+    CConfigImpl cfg;
+    cfg.SetProperty("type", "file");
+    cfg.SetProperty("file.device", "file");
+    cfg.SetProperty("file.level", "E_ERROR, E_NOTICE");
+    cfg.SetProperty("file.path", (BenchDir() / "logger").string());
+    cfg.SetProperty("file.maxsize", "8192");
+    CLogger* log = CSingleton<CLogger>::Instance();
+    // Keep the set-up messages out of the report.
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devnull, 1);
+    log->Initial(&cfg);
+    log->Start();
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    ::close(devnull);
+    int i = 0;
+    for (auto _ : state) {
+        log->Log(kSource, 1234, E_NOTICE, 0, kFormat, "20130507000123", "512.30", i % 100, 'c');
+        ++i;
+    }
+    log->Finish();
+    // Deleting the output drops its dirty pages, so the next run does not
+    // pay for this one's write-back.
+    std::error_code ec;
+    fs::remove_all(BenchDir() / "logger", ec);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Logger_RollingFile)->UseRealTime();
+
+void BM_Baseline_Fwrite(benchmark::State& state)
+{
+    fs::create_directories(BenchDir() / "baseline");
+    std::FILE* fp = std::fopen((BenchDir() / "baseline" / "plain.log").c_str(), "wb");
+    if (fp == nullptr) {
+        state.SkipWithError("cannot open the baseline file");
+        return;
+    }
+    std::setvbuf(fp, nullptr, _IOFBF, 64 * 1024);
+    std::time_t stampTime = -1;
+    std::string stamp;
+    int i = 0;
+    char text[256];
+    char line[512];
+    for (auto _ : state) {
+        const std::time_t now = std::time(nullptr);
+        if (now != stampTime) {
+            stampTime = now;
+            stamp = CVellDate::ToString(now, "-") + " " + CVellTime::ToString(now, ":");
+        }
+        std::snprintf(text, sizeof text, kFormat, "20130507000123", "512.30", i % 100, 'c');
+        const int n = std::snprintf(line, sizeof line, "%s %s %s:%d %s\n", stamp.c_str(), "E_NOTICE", kSource, 1234, text);
+        std::fwrite(line, 1, static_cast<std::size_t>(n), fp);
+        ++i;
+    }
+    std::fclose(fp);
+    std::error_code ec;
+    fs::remove_all(BenchDir() / "baseline", ec);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Baseline_Fwrite)->UseRealTime();
+
+class RateReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            auto it = run.counters.find("items_per_second");
+            if (it != run.counters.end())
+                rates[run.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(BenchDir(), ec);
+
+    const auto ours = reporter.rates.find("BM_Logger_RollingFile/real_time");
+    const auto base = reporter.rates.find("BM_Baseline_Fwrite/real_time");
+    if (ours == reporter.rates.end()) {
+        std::printf("logger: not measured\n");
+        return 0;
+    }
+    std::printf("logger to a rolling file: %.0f lines/s (target %.0f) %s\n", ours->second, kTarget,
+                ours->second >= kTarget ? "ok" : "BELOW TARGET");
+    if (base != reporter.rates.end() && base->second > 0)
+        std::printf("logger/plain fwrite: %.2f (plain fwrite %.0f lines/s)\n", ours->second / base->second,
+                    base->second);
+    return 0;
+}

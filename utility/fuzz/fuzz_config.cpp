@@ -1,0 +1,79 @@
+// Feeds arbitrary bytes to the configuration reader and checks what it built:
+// keys and values carry no outer blanks or tabs, no line end survives, and
+// every child node holds exactly its parent's keys under the child's name.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Config.h"
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+bool Clean(const std::string& s)
+{
+    if (s.find_first_of("\r\n") != std::string::npos)
+        return false;
+    return s.empty() || (s.front() != ' ' && s.front() != '\t' && s.back() != ' ' && s.back() != '\t');
+}
+
+const std::string& InputPath()
+{
+    static const std::string path = "/tmp/hobrin_fuzz_config_" + std::to_string(::getpid()) + ".ini";
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::FILE* fp = std::fopen(InputPath().c_str(), "wb");
+    if (fp == nullptr)
+        return 0;
+    if (size > 0)
+        std::fwrite(data, 1, size, fp);
+    std::fclose(fp);
+
+    CConfigImpl root;
+    Check(root.Load(InputPath(), false) == 0);
+    const std::vector<std::string> keys = root.GetKeys();
+    Check(root.IsEmpty() == keys.empty());
+    for (const std::string& key : keys) {
+        std::string value;
+        Check(root.GetProperty(key, value) == 0);
+        Check(Clean(key) && Clean(value) && (key.empty() || key[0] != '#'));
+        Check(key.find('=') == std::string::npos);
+
+        std::vector<std::string> items;
+        if (root.GetProperty(key, items) == 0)
+            for (const std::string& item : items)
+                Check(Clean(item));
+
+        const std::string::size_type dot = key.find('.');
+        if (dot == std::string::npos)
+            continue;
+        if (dot == 0) {
+            // The empty name is the node itself.
+            Check(root.GetProperties("") == &root);
+            continue;
+        }
+        CConfig* child = root.GetProperties(key.substr(0, dot));
+        Check(child != nullptr && child->GetCfgParent() == &root && child->GetCfgGlobal() == &root);
+        std::string seen;
+        const std::string rest = key.substr(dot + 1);
+        Check(child->GetProperty(rest, seen) == (rest.empty() ? -1 : 0));
+        Check(rest.empty() || seen == value);
+    }
+    // Reloading the same bytes with the drop flag gives the same keys.
+    Check(root.Load(InputPath(), true) == 0);
+    Check(root.GetKeys() == keys);
+    return 0;
+}

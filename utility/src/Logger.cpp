@@ -1,0 +1,214 @@
+#include "Logger.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Config.h"
+#include "ConsoleLogDev.h"
+#include "FileLogDev.h"
+#include "NetLogDev.h"
+#include "VellGuard.h"
+#include "VellMutex.h"
+
+// The one instantiation of the logger singleton; the class template carries
+// HOBRIN_API, so its members are exported from here.
+template class CSingleton<CLogger>;
+
+namespace {
+
+// Everything the logger keeps.  Made on first use and never destroyed: a
+// thread that is still logging while the process exits keeps reading valid
+// flags (stopped, no devices) after the logger object and the statics of the
+// library are gone.
+struct LoggerState {
+    std::vector<std::unique_ptr<CLogDevice>> devices;
+    CNetLogDev* netLog = nullptr;
+    // Gate: 1 holds lines back (stopped, or the device list is changing).
+    std::atomic<int> stopped{1};
+    // Lines inside the devices right now.
+    std::atomic<int> inFlight{0};
+    // Serialises Initial, Start, Stop, Finish and the subscriber calls.
+    CVellMutex control;
+};
+
+LoggerState& State()
+{
+    static LoggerState* const state = new LoggerState;
+    return *state;
+}
+
+// Closes the gate and waits until no line is in flight; returns the gate as
+// it was.  Log announces a line before it looks at the gate and Quiesce
+// closes the gate before it looks at the count (both sequentially
+// consistent), so one of the two always sees the other.
+int Quiesce(LoggerState& s)
+{
+    const int was = s.stopped.exchange(1);
+    while (s.inFlight.load() != 0)
+        std::this_thread::yield();
+    return was;
+}
+
+void FinishDevices(LoggerState& s)
+{
+    for (auto& dev : s.devices)
+        dev->Finish();
+    s.netLog = nullptr;
+    s.devices.clear();
+}
+
+}  // namespace
+
+CLogger::CLogger()
+{
+    State();
+}
+
+CLogger::~CLogger()
+{
+    Finish();
+}
+
+int CLogger::Initial(CConfig* cfg)
+{
+    LoggerState& s = State();
+    std::vector<std::string> names;
+    if (cfg != nullptr)
+        cfg->GetProperty("type", names);
+    if (names.empty()) {
+        std::printf("日志配置项错误\n");
+        return -1;
+    }
+
+    CVellGuard control(s.control);
+    const int was = Quiesce(s);
+    std::printf("%zu个日志设备\n", names.size());
+    for (const std::string& name : names) {
+        std::printf("日志设备%s\n", name.c_str());
+        CConfig* node = cfg->GetProperties(name);
+        if (node == nullptr) {
+            std::printf("日志设备%s缺少配置\n", name.c_str());
+            continue;
+        }
+        std::string type;
+        node->GetProperty("device", type);
+
+        std::unique_ptr<CLogDevice> dev;
+        if (type == "console") {
+            dev = std::make_unique<CConsoleLogDev>(this);
+        } else if (type == "file") {
+            dev = std::make_unique<CFileLogDev>(this);
+        } else if (type == "netlog") {
+            auto net = std::make_unique<CNetLogDev>(this);
+            s.netLog = net.get();
+            dev = std::move(net);
+        } else {
+            std::printf("目前不支持类型为%s的日志设备\n", type.c_str());
+            continue;
+        }
+        CLogDevice* raw = dev.get();
+        s.devices.push_back(std::move(dev));
+        if (raw->Initial(node) != 0)
+            std::printf("日志设备%s初始化失败\n", name.c_str());
+    }
+    s.stopped.store(was);
+    return 0;
+}
+
+int CLogger::Start()
+{
+    LoggerState& s = State();
+    CVellGuard control(s.control);
+    if (s.stopped.load() == 0)
+        return 0;
+    Quiesce(s);
+    std::printf("启动日志\n");
+    for (auto it = s.devices.begin(); it != s.devices.end();) {
+        if ((*it)->Open() != 0) {
+            (*it)->Finish();
+            if (it->get() == s.netLog)
+                s.netLog = nullptr;
+            it = s.devices.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    s.stopped.store(0);
+    return 0;
+}
+
+void CLogger::Stop()
+{
+    LoggerState& s = State();
+    CVellGuard control(s.control);
+    s.stopped.store(1);
+}
+
+void CLogger::Finish()
+{
+    LoggerState& s = State();
+    CVellGuard control(s.control);
+    Quiesce(s);
+    FinishDevices(s);
+}
+
+bool CLogger::IsStopped() const
+{
+    return State().stopped.load() != 0;
+}
+
+std::size_t CLogger::DeviceCount() const
+{
+    LoggerState& s = State();
+    CVellGuard control(s.control);
+    return s.devices.size();
+}
+
+int CLogger::Log(const char* source, long line, VELL_LOG_LEVEL level, int result, const char* format, ...)
+{
+    if (State().stopped.load(std::memory_order_relaxed) != 0)
+        return result;
+    char text[kMaxText];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log(source, line, level, text);
+    return result;
+}
+
+void CLogger::Log(const char* source, long line, VELL_LOG_LEVEL level, const char* text)
+{
+    LoggerState& s = State();
+    if (s.stopped.load(std::memory_order_relaxed) != 0)
+        return;
+    s.inFlight.fetch_add(1);
+    if (s.stopped.load() == 0) {
+        for (const auto& dev : s.devices)
+            dev->Log(source, line, level, text);
+    }
+    s.inFlight.fetch_sub(1);
+}
+
+bool CLogger::RegisterNetLog(CSubscriber* subscriber)
+{
+    LoggerState& s = State();
+    CVellGuard control(s.control);
+    if (s.netLog == nullptr)
+        return false;
+    s.netLog->Register(subscriber);
+    return true;
+}
+
+void CLogger::UnRegisterNetLog(CSubscriber* subscriber)
+{
+    LoggerState& s = State();
+    CVellGuard control(s.control);
+    if (s.netLog != nullptr)
+        s.netLog->UnRegister(subscriber);
+}

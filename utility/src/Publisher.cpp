@@ -1,0 +1,3 @@
+#include "Publisher.h"
+
+CPublisher::~CPublisher() = default;

@@ -1,0 +1,3 @@
+#include "Subscriber.h"
+
+CSubscriber::~CSubscriber() = default;

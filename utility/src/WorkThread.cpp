@@ -1,0 +1,3 @@
+#include "WorkThread.h"
+
+CWorkThread::~CWorkThread() = default;
