@@ -1,0 +1,47 @@
+// CAppProcess: an application process of a long connection: sending (raw
+// bytes with SendData, a packet with SendPacket -- encoded and sent whole;
+// negative or -1 on failure) and one process timer.
+//
+// CreateTimer(interval in seconds) registers the timer with the utility
+// library's timer manager (CSingleton<CVellTimerMgrImp>, which the program
+// starts); OnTimer(interval) is then called on the manager's thread every
+// interval + 1 ticks; it may change the interval, returns 0 to keep the timer
+// and anything else to end it.  DestroyTimer removes it and returns only when
+// no OnTimer call is running; it is safe to call when there is no timer, also
+// from OnTimer itself.  Derived classes call DestroyTimer in their destructor
+// (the base destructor does it too, too late for a derived OnTimer).  Do not
+// hold a lock that OnTimer takes while calling DestroyTimer.
+#pragma once
+
+#include "CProtocolProcess.h"
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class CPacket;
+class CVellTimer;
+
+class CAppProcess : public CProtocolProcess {
+public:
+    CAppProcess();
+    ~CAppProcess() override;
+
+    virtual int SendData(const char* data, std::size_t len) = 0;
+    virtual int SendPacket(CPacket& packet);
+
+    int CreateTimer(unsigned long& interval);
+    int DestroyTimer();
+    bool HasTimer() const { return m_timerOn.load(); }
+    virtual int OnTimer(unsigned long& interval);
+    // The object registered with the timer manager (tests and diagnostics).
+    CVellTimer* GetTimerObject() const;
+    const std::string& TimerKey() const { return m_timerKey; }
+
+private:
+    class CTimerHook;
+    std::unique_ptr<CTimerHook> m_hook;
+    std::string m_timerKey;
+    std::atomic<bool> m_timerOn{false};
+};

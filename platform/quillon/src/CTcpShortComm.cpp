@@ -1,0 +1,99 @@
+#include "CTcpShortComm.h"
+
+#include "CProxyHandshake.h"
+#include "CSocketIo.h"
+#include "Config.h"
+#include "QuillonLog.h"
+
+#include <cstdlib>
+
+using quillon::EError;
+
+namespace {
+
+bool ReadPositive(CConfig* node, const char* key, long max, long& out)
+{
+    std::string text;
+    if (node->GetProperty(key, text) != 0 || text.empty())
+        return false;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || v <= 0 || v > max)
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+CTcpShortComm::~CTcpShortComm()
+{
+    DisConnect();
+}
+
+int CTcpShortComm::Init(CConfig* node)
+{
+    if (!node)
+        return -1;
+    std::string host;
+    long port = 0;
+    node->GetProperty("ip", host);
+    if (host.empty() || !ReadPositive(node, "port", 65535, port))
+        return -1;
+    m_host = host;
+    m_port = static_cast<int>(port);
+    long secs = 0;
+    if (ReadPositive(node, "connect_timeout", 3600, secs))
+        m_connectTimeout = std::chrono::seconds(secs);
+    if (ReadPositive(node, "proxy_timeout", 3600, secs))
+        m_proxyTimeout = std::chrono::seconds(secs);
+    return 0;
+}
+
+int CTcpShortComm::SetProxy(int type, const std::string& address, int port, const std::string& user,
+                            const std::string& password)
+{
+    m_proxy.type = type;
+    m_proxy.address = address;
+    m_proxy.port = port;
+    m_proxy.user = user;
+    m_proxy.password = password;
+    return 0;
+}
+
+void CTcpShortComm::SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds proxyStep)
+{
+    m_connectTimeout = connect;
+    m_proxyTimeout = proxyStep;
+}
+
+int CTcpShortComm::Connect()
+{
+    DisConnect();
+    if (m_host.empty() || m_port <= 0) {
+        m_lastError = EError::NotConfigured;
+        return -1;
+    }
+    const bool viaProxy = m_proxy.type >= 1 && m_proxy.type <= 3;
+    int fd = -1;
+    EError e = viaProxy ? CSocketIo::Connect(m_proxy.address, m_proxy.port, m_connectTimeout, fd)
+                        : CSocketIo::Connect(m_host, m_port, m_connectTimeout, fd);
+    if (e == EError::None && viaProxy) {
+        e = CProxyHandshake::Run(fd, m_proxy, m_host, m_port, m_proxyTimeout);
+        if (e != EError::None)
+            CSocketIo::Close(fd);
+    }
+    m_lastError = e;
+    if (e != EError::None) {
+        QUILLON_LOG("CTcpShortComm::Connect", E_WARNING, "connect %s:%d%s failed: %s", m_host.c_str(), m_port,
+                    viaProxy ? " through proxy" : "", quillon::ErrorText(e));
+        return -1;
+    }
+    m_fd = fd;
+    return 0;
+}
+
+void CTcpShortComm::DisConnect()
+{
+    CSocketIo::Close(m_fd);
+}
