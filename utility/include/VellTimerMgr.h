@@ -59,7 +59,8 @@ public:
     int Init(unsigned long interval) override;
     // Starts the tick thread; 0 when it already runs, else the start result.
     int Start() override;
-    // Asks the tick thread to end (it does not wait for it).
+    // Ends the tick thread and joins it; from a timer callback it only asks
+    // the thread to end.
     void Stop() override;
     // Removes every entry.
     void Finish() override;

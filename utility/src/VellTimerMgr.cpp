@@ -50,7 +50,9 @@ int CVellTimerMgr::Start()
 
 void CVellTimerMgr::Stop()
 {
-    EndThread();
+    // Joins the tick thread too, unless called from a timer callback on that
+    // thread (then the thread ends when the callback returns).
+    StopAndJoin();
 }
 
 void CVellTimerMgr::Finish()
