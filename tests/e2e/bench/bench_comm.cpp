@@ -1,0 +1,349 @@
+// Throughput of the communication core against the simulated front end,
+// each figure printed as a ratio against its baseline from the same run.
+//
+//   BM_TranRequest      one request and answer through TranRequest on a 3DES
+//                       route (300-byte body both ways), a fresh connection
+//                       each time
+//   BM_RawExchange      the same request and answer bytes over a plain TCP
+//                       exchange on a fresh connection each time (the front
+//                       end answers with canned bytes)
+//   BM_BroadcastDecode  one 20-field quotation decoded and handed through the
+//                       handler's Forward to a receiver, on this thread
+//   BM_BroadcastStream  the same quotations over the broadcast connection:
+//                       the front end writes a batch at once, the client's
+//                       connection thread frames, decodes and hands them over
+//
+// Targets: TranRequest at least 0.5 of the raw rate; broadcasts at least
+// 300,000 a second on one core.  The stream figure is also given per CPU
+// second of the threads that do the work, which a loaded machine leaves
+// steady where the wall clock is not.
+#include "CBroadcastPacket.h"
+#include "CCommHandler.h"
+#include "CProtocolCpCli.h"
+#include "Config.h"
+#include "SessionInfo.h"
+#include "TranHandler.h"
+#include "frontsim/FrontSim.h"
+#include "frontsim/Net.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using frontsim::ERoute;
+
+constexpr const char* kKey = "A003";
+constexpr double kBroadcastTarget = 300000.0;
+
+std::map<std::string, double>& Rates()
+{
+    static std::map<std::string, double> rates;
+    return rates;
+}
+
+struct Req : tagReq {
+    std::string body = std::string(300, 'b');
+    void Pack(CTradePacket& p) override { p.SetBody(body.data(), static_cast<unsigned>(body.size())); }
+};
+
+struct Rsp : tagRsp {
+    std::size_t size = 0;
+    int Unpack(CTradePacket& p) override
+    {
+        size = p.GetBodyLength();
+        return 0;
+    }
+};
+
+class Handler : public CTranHandler {
+public:
+    void Init(CommHandler::CCommHandler* comm) override
+    {
+        CTranHandler::Init(comm);
+        SetRoute(kKey, comm->GetB2C());
+    }
+};
+
+class Counter : public CommHandler::CPacketReceiver {
+public:
+    int OnRecvPacket(CPacket& packet) override
+    {
+        if (auto* p = dynamic_cast<CPairPacket*>(&packet)) {
+            std::string last;
+            p->GetParameterVal("last", last);
+            bytes += last.size();
+        }
+        count.fetch_add(1, std::memory_order_release);
+        return 0;
+    }
+    std::atomic<long> count{0};
+    std::size_t bytes = 0;
+};
+
+// The logger's levels: those of the generated Config.ini unless
+// QUORIN_BENCH_LOG_LEVELS names others (every broadcast is logged at error
+// level, and once more, printed whole, at process-information level).
+std::string LogLevels()
+{
+    const char* env = std::getenv("QUORIN_BENCH_LOG_LEVELS");
+    return env && *env ? env : "E_CRITICAL, E_ERROR, E_WARNING, E_NOTICE, E_SYSINFO, E_PROINFO";
+}
+
+// One front end and one handler for the whole run.
+struct World {
+    frontsim::FrontSim sim;
+    CommHandler::CCommHandler comm;
+    Handler handler;
+    Counter counter;
+    bool ok = false;
+
+    World()
+    {
+        if (sim.Start() != 0)
+            return;
+        const std::string app = sim.Folder() + "/app/";
+        if (sim.WriteConfig(app, {{"logger.file.level", LogLevels()}}) != 0 || comm.Init(app) != 0)
+            return;
+        handler.Init(&comm);
+        comm.OpenInterfaceB2C("127.0.0.1");
+        comm.RegisterReceiver(&counter);
+        sessionInfo.sessionKey = commKeys.builtInKey;
+        sessionInfo.sessionId = commKeys.builtInSessionId;
+        sessionInfo.requestTimeout = 5;
+        sim.Handlers().SetBusiness(kKey, [](const frontsim::ShortRequest& rq, frontsim::ShortAnswer& a) {
+            a.SetBody(rq.packet.GetBody());
+        });
+        ok = true;
+    }
+    ~World()
+    {
+        comm.Finish();
+        sim.Stop();
+    }
+};
+
+// Made on first use, ended explicitly by main before the process-wide
+// singletons (logger, selector, timer manager) go.
+std::unique_ptr<World>& WorldSlot()
+{
+    static std::unique_ptr<World> w;
+    return w;
+}
+
+World& TheWorld()
+{
+    if (!WorldSlot())
+        WorldSlot() = std::make_unique<World>();
+    return *WorldSlot();
+}
+
+CBroadcastPacket Quotation(int i)
+{
+    CBroadcastPacket p("onRecvSpotQuotation");
+    const char* names[] = {"instID", "name", "lastClose", "open", "high", "low", "last", "close", "bid1", "bidLot1",
+                           "ask1", "askLot1", "volume", "weight", "turnOver", "upDown", "upDownRate", "average",
+                           "quoteTime", "sequenceNo"};
+    for (int f = 0; f < 20; ++f)
+        p.AddParameter(names[f], f == 0 ? std::string("Au(T+D)") : std::to_string(380.25 + f + i % 7));
+    return p;
+}
+
+std::string Encoded(CBroadcastPacket p)
+{
+    unsigned int n = 0;
+    const char* d = p.Encode(n);
+    return std::string(d, n);
+}
+
+double CpuSeconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+void Record(benchmark::State& state, const char* name, Clock::duration elapsed, long items)
+{
+    const double secs = std::chrono::duration<double>(elapsed).count();
+    if (secs > 0)
+        Rates()[name] = static_cast<double>(items) / secs;
+    state.SetItemsProcessed(items);
+}
+
+void BM_TranRequest(benchmark::State& state)
+{
+    World& w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    w.sim.Route(ERoute::B2C).SetRawAnswer(std::string());
+    Req req;
+    long n = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        Rsp rsp;
+        tagRspHead head;
+        if (CTranHandler::TranRequest(head, &w.handler, kKey, req, rsp) != 0 || rsp.size != 300) {
+            state.SkipWithError("request failed");
+            return;
+        }
+        ++n;
+    }
+    Record(state, "tran", Clock::now() - start, n);
+}
+
+void BM_RawExchange(benchmark::State& state)
+{
+    World& w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    // The very bytes of one TranRequest exchange.
+    frontsim::ShortRouteServer& route = w.sim.Route(ERoute::B2C);
+    route.SetRawAnswer(std::string());
+    route.ClearRecords();
+    Req req;
+    Rsp rsp;
+    tagRspHead head;
+    if (CTranHandler::TranRequest(head, &w.handler, kKey, req, rsp) != 0 || route.Requests().empty()) {
+        state.SkipWithError("no request to replay");
+        return;
+    }
+    const frontsim::ShortRequest sample = route.Requests().back();
+    frontsim::ShortAnswer answer;
+    tagRspHead rh;
+    const tagReqHead q = sample.Head();
+    std::memcpy(&rh, &q, sizeof rh);
+    answer.packet.SetHeader(rh);
+    answer.SetBody(sample.packet.GetBody());
+    route.SetRawAnswer(route.FrameAnswer(answer));
+
+    long n = 0;
+    std::string got;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        if (frontsim::RawExchange(route.Port(), sample.frame, got) != 0) {
+            state.SkipWithError("raw exchange failed");
+            return;
+        }
+        ++n;
+    }
+    Record(state, "raw", Clock::now() - start, n);
+    route.SetRawAnswer(std::string());
+}
+
+void BM_BroadcastDecode(benchmark::State& state)
+{
+    World& w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    const std::string bytes = Encoded(Quotation(1));
+    const long before = w.counter.count.load();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        CBroadcastPacket p;
+        if (p.Decode(bytes.data(), static_cast<unsigned>(bytes.size())) != 0) {
+            state.SkipWithError("decode failed");
+            return;
+        }
+        w.comm.Forward(p, CommHandler::CCommHandler::kYcKey);
+    }
+    Record(state, "decode", Clock::now() - start, w.counter.count.load() - before);
+}
+
+void BM_BroadcastStream(benchmark::State& state)
+{
+    World& w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    if (!w.comm.GetYC()) {
+        w.comm.GetConfig()->GetProperties("IFYC")->SetProperty("port", std::to_string(w.sim.Broadcast().Port()));
+        if (w.comm.OpenInterfaceYC("127.0.0.1", "bench") != 0 ||
+            !w.sim.Broadcast().WaitLoggedIn(1, std::chrono::seconds(3))) {
+            state.SkipWithError("broadcast connection did not log in");
+            return;
+        }
+    }
+    constexpr int kBatch = 20000;
+    std::string batch;
+    for (int i = 0; i < kBatch; ++i)
+        batch += Encoded(Quotation(i));
+    long total = 0;
+    Clock::duration busy{};
+    const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    for (auto _ : state) {
+        const long target = w.counter.count.load() + kBatch;
+        const auto start = Clock::now();
+        if (w.sim.Broadcast().PushRaw(batch) != 1) {
+            state.SkipWithError("push failed");
+            return;
+        }
+        while (w.counter.count.load(std::memory_order_acquire) < target) {
+            if (Clock::now() - start > std::chrono::seconds(20)) {
+                state.SkipWithError("broadcasts did not arrive");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        busy += Clock::now() - start;
+        total += kBatch;
+    }
+    // Time of the other threads (the connection's, the front end's writer,
+    // the logger's): what one core spends on the stream, whatever the load
+    // of the machine does to the wall clock.
+    const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+    Record(state, "stream", busy, total);
+    if (cpu > 0)
+        Rates()["stream_cpu"] = static_cast<double>(total) / cpu;
+}
+
+BENCHMARK(BM_TranRequest)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_RawExchange)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_BroadcastDecode)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_BroadcastStream)->Iterations(10)->UseRealTime();
+
+void PrintRatio(const char* what, const char* num, double denom, const char* basis, double target)
+{
+    auto& r = Rates();
+    if (!r.count(num) || denom <= 0)
+        return;
+    const double ratio = r[num] / denom;
+    std::printf("%-44s %10.0f/s  ratio %.2f of %s (target >= %.2f) %s\n", what, r[num], ratio, basis, target,
+                ratio >= target ? "OK" : "BELOW TARGET");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WorldSlot().reset();
+    auto& r = Rates();
+    std::printf("\n");
+    if (r.count("raw"))
+        PrintRatio("TranRequest round trips (3DES, 300 bytes)", "tran", r["raw"], "raw TCP exchange", 0.5);
+    PrintRatio("broadcasts decoded and handed over", "decode", kBroadcastTarget, "300000/s", 1.0);
+    PrintRatio("broadcasts over the connection (wall clock)", "stream", kBroadcastTarget, "300000/s", 1.0);
+    PrintRatio("broadcasts over the connection (per CPU second)", "stream_cpu", kBroadcastTarget, "300000/s", 1.0);
+    return 0;
+}

@@ -1,0 +1,84 @@
+// FrontSim: the simulated bank front end -- one listener per short route
+// (B1C to B6C), the broadcast listener (YC) and the three fake proxies, all on
+// 127.0.0.1 with ephemeral ports, sharing one handler table and one key set.
+//
+// Start makes (or takes) the working folder, writes the certificate
+// "server.crt" and the private key "server.key" there (Credentials::Shared,
+// made at run time), and starts every listener; 0 or -1.  Without a folder
+// given, a fresh one under $TMPDIR (or /tmp) named "frontsim-XXXXXX" is made
+// and removed again by the destructor.  Stop ends every listener (idempotent).
+//
+// WriteConfig writes Config.ini and a copy of "server.crt" into an
+// application folder: section "[Info]" with "QUORIN.NETTIMEOUT" (10),
+// "LOGIN.bank_no" ("0001"), the route nodes "IFB1C" to "IFB6C" (ip, port,
+// "IFB1C.ip1", "IFB1C.public_key" = "server.crt", "3DesKey", "3DesIV" and
+// "SessionID" of B2C and B4C, "SessionID" of B3C, from the key set), "IFYC"
+// (ip, port, "user_id", "user_type" = "1") and a "logger" node with one file
+// device writing under <folder>/log.  `overrides` replaces or adds keys
+// ("QUORIN.NETTIMEOUT" = "1" ...); a key given the value "\x01" is left out.
+// Keys are written in sorted order.  0 or -1.
+//
+// ResetKnobs returns every route, the broadcast listener and the proxies to
+// their plain behaviour: no scripts, faults, refusals, credentials or raw
+// answers, default login answer, records cleared (business handlers stay).
+//
+// Threading: Start, Stop and the destructor belong to the owner's thread; the
+// accessors hand out objects whose operations are safe on any thread.
+#pragma once
+
+#include "frontsim/BroadcastServer.h"
+#include "frontsim/Credentials.h"
+#include "frontsim/HandlerTable.h"
+#include "frontsim/KeySet.h"
+#include "frontsim/ProxyServer.h"
+#include "frontsim/ShortRouteServer.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace frontsim {
+
+class FrontSim {
+public:
+    static constexpr int kRouteCount = 6;
+
+    explicit FrontSim(std::string folder = std::string());
+    FrontSim(const FrontSim&) = delete;
+    FrontSim& operator=(const FrontSim&) = delete;
+    ~FrontSim();
+
+    int Start();
+    void Stop();
+
+    const std::string& Folder() const { return m_folder; }
+    ShortRouteServer& Route(ERoute route) { return *m_routes[static_cast<int>(route) - 1]; }
+    BroadcastServer& Broadcast() { return *m_broadcast; }
+    ProxyServer& Proxy(ProxyServer::EType type) { return *m_proxies[static_cast<int>(type) - 1]; }
+    HandlerTable& Handlers() { return m_handlers; }
+    const Credentials& Creds() const { return *m_creds; }
+
+    KeySet Keys() const;
+    void SetKeys(const KeySet& keys);
+
+    std::string ConfigText(const std::string& appFolder,
+                           const std::map<std::string, std::string>& overrides = {}) const;
+    int WriteConfig(const std::string& appFolder, const std::map<std::string, std::string>& overrides = {}) const;
+    // One line a listener: "<name> 127.0.0.1 <port>" (B1C..B6C, YC, HTTP, SOCKS4, SOCKS5).
+    std::string PortsText() const;
+    void ResetKnobs();
+
+private:
+    std::string m_folder;
+    bool m_ownsFolder = false;
+    std::shared_ptr<const Credentials> m_creds;
+    HandlerTable m_handlers;
+    mutable std::mutex m_keysLock;
+    KeySet m_keys;
+    std::unique_ptr<ShortRouteServer> m_routes[kRouteCount];
+    std::unique_ptr<BroadcastServer> m_broadcast;
+    std::unique_ptr<ProxyServer> m_proxies[3];
+};
+
+} // namespace frontsim

@@ -1,0 +1,184 @@
+#include "frontsim/FrontSim.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace frontsim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLeaveOut = "\x01";
+
+bool WriteFile(const std::string& path, const std::string& text)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr)
+        return false;
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace
+
+FrontSim::FrontSim(std::string folder) : m_folder(std::move(folder)), m_creds(Credentials::Shared())
+{
+    EVP_PKEY* key = m_creds ? m_creds->PrivateKey() : nullptr;
+    for (int i = 0; i < kRouteCount; ++i)
+        m_routes[i] = std::make_unique<ShortRouteServer>(static_cast<ERoute>(i + 1), m_handlers, m_keys, m_keysLock,
+                                                         key);
+    m_broadcast = std::make_unique<BroadcastServer>();
+    for (int i = 0; i < 3; ++i)
+        m_proxies[i] = std::make_unique<ProxyServer>(static_cast<ProxyServer::EType>(i + 1));
+}
+
+FrontSim::~FrontSim()
+{
+    Stop();
+    if (m_ownsFolder) {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+}
+
+int FrontSim::Start()
+{
+    if (!m_creds)
+        return -1;
+    if (m_folder.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/frontsim-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return -1;
+        m_folder = pattern;
+        m_ownsFolder = true;
+    } else {
+        std::error_code ec;
+        fs::create_directories(m_folder, ec);
+    }
+    if (m_creds->WriteCertificate(m_folder + "/server.crt") != 0 ||
+        m_creds->WritePrivateKey(m_folder + "/server.key") != 0)
+        return -1;
+    for (auto& r : m_routes)
+        if (r->Start() != 0)
+            return -1;
+    if (m_broadcast->Start() != 0)
+        return -1;
+    for (auto& p : m_proxies)
+        if (p->Start() != 0)
+            return -1;
+    return 0;
+}
+
+void FrontSim::Stop()
+{
+    for (auto& p : m_proxies)
+        p->Stop();
+    m_broadcast->Stop();
+    for (auto& r : m_routes)
+        r->Stop();
+}
+
+KeySet FrontSim::Keys() const
+{
+    std::lock_guard<std::mutex> g(m_keysLock);
+    return m_keys;
+}
+
+void FrontSim::SetKeys(const KeySet& keys)
+{
+    std::lock_guard<std::mutex> g(m_keysLock);
+    m_keys = keys;
+}
+
+std::string FrontSim::ConfigText(const std::string& appFolder,
+                                 const std::map<std::string, std::string>& overrides) const
+{
+    const KeySet k = Keys();
+    const std::string ip = "127.0.0.1";
+    std::map<std::string, std::string> v;
+    v["QUORIN.NETTIMEOUT"] = "10";
+    v["QUORIN.SCREENTIMEOUT"] = "300";
+    v["LOGIN.bank_no"] = "0001";
+    for (int i = 0; i < kRouteCount; ++i) {
+        const std::string node = std::string("IF") + RouteName(static_cast<ERoute>(i + 1));
+        v[node + ".ip"] = ip;
+        v[node + ".port"] = std::to_string(m_routes[i]->Port());
+    }
+    v["IFB1C.ip1"] = ip;
+    v["IFB1C.public_key"] = "server.crt";
+    for (const char* node : {"IFB2C", "IFB4C"}) {
+        v[std::string(node) + ".3DesKey"] = k.routeKey;
+        v[std::string(node) + ".3DesIV"] = k.routeIv;
+        v[std::string(node) + ".SessionID"] = k.routeSessionId;
+    }
+    v["IFB3C.SessionID"] = k.routeSessionId;
+    v["IFYC.ip"] = ip;
+    v["IFYC.port"] = std::to_string(m_broadcast->Port());
+    v["IFYC.user_id"] = "demo";
+    v["IFYC.user_type"] = "1";
+    v["logger.type"] = "file";
+    v["logger.file.device"] = "file";
+    v["logger.file.level"] = "E_CRITICAL, E_ERROR, E_WARNING, E_NOTICE, E_SYSINFO, E_PROINFO";
+    v["logger.file.path"] = appFolder + "/log";
+    v["logger.file.prefix"] = "client";
+    for (const auto& [key, value] : overrides) {
+        if (value == kLeaveOut)
+            v.erase(key);
+        else
+            v[key] = value;
+    }
+    std::ostringstream out;
+    out << "[Info]\r\n";
+    for (const auto& [key, value] : v)
+        out << key << "=" << value << "\r\n";
+    return out.str();
+}
+
+int FrontSim::WriteConfig(const std::string& appFolder, const std::map<std::string, std::string>& overrides) const
+{
+    std::error_code ec;
+    fs::create_directories(appFolder, ec);
+    if (!WriteFile(appFolder + "/Config.ini", ConfigText(appFolder, overrides)))
+        return -1;
+    return m_creds->WriteCertificate(appFolder + "/server.crt");
+}
+
+std::string FrontSim::PortsText() const
+{
+    std::ostringstream out;
+    for (int i = 0; i < kRouteCount; ++i)
+        out << RouteName(static_cast<ERoute>(i + 1)) << " 127.0.0.1 " << m_routes[i]->Port() << "\n";
+    out << "YC 127.0.0.1 " << m_broadcast->Port() << "\n";
+    const char* names[3] = {"HTTP", "SOCKS4", "SOCKS5"};
+    for (int i = 0; i < 3; ++i)
+        out << names[i] << " 127.0.0.1 " << m_proxies[i]->Port() << "\n";
+    return out.str();
+}
+
+void FrontSim::ResetKnobs()
+{
+    m_handlers.ClearScripts();
+    for (auto& r : m_routes) {
+        r->ClearFault();
+        r->SetRefuse(false);
+        r->SetRawAnswer(std::string());
+        r->ClearRecords();
+    }
+    m_broadcast->SetLoginAnswer("0000", "login ok");
+    m_broadcast->SetAnswerHeartbeat(true);
+    m_broadcast->SetSilent(false);
+    m_broadcast->SetRefuse(false);
+    m_broadcast->ClearRecords();
+    for (auto& p : m_proxies) {
+        p->SetCredentials(std::string(), std::string());
+        p->SetRefuse(false);
+        p->SetSilent(false);
+        p->ClearRecords();
+    }
+}
+
+} // namespace frontsim

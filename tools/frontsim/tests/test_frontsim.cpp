@@ -1,0 +1,196 @@
+// The simulated front end on its own: the program mode, the Config.ini it
+// writes, the certificate it makes, and the proxies' refusals that the
+// client's handshakes never provoke.
+#include "frontsim/FrontSim.h"
+#include "frontsim/Net.h"
+
+#include <gtest/gtest.h>
+
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+using namespace frontsim;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::map<std::string, std::string> ReadIni(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::map<std::string, std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto eq = line.find('=');
+        if (eq != std::string::npos)
+            out[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return out;
+}
+
+TEST(FrontSimConfig, NodesPointAtTheListenersAndOverridesApply)
+{
+    FrontSim sim;
+    ASSERT_EQ(sim.Start(), 0);
+    const std::string app = sim.Folder() + "/app";
+    ASSERT_EQ(sim.WriteConfig(app, {{"QUORIN.NETTIMEOUT", "3"}, {"IFB6C.ip", "\x01"}, {"EXTRA.key", "v"}}), 0);
+    auto ini = ReadIni(app + "/Config.ini");
+    for (ERoute r : {ERoute::B1C, ERoute::B2C, ERoute::B3C, ERoute::B4C, ERoute::B5C, ERoute::B6C})
+        EXPECT_EQ(ini[std::string("IF") + RouteName(r) + ".port"], std::to_string(sim.Route(r).Port()));
+    EXPECT_EQ(ini["IFYC.port"], std::to_string(sim.Broadcast().Port()));
+    EXPECT_EQ(ini["IFB2C.3DesKey"], KeySet::kBuiltInKey);
+    EXPECT_EQ(ini["IFB4C.SessionID"], KeySet::kBuiltInSessionId);
+    EXPECT_EQ(ini["IFB1C.public_key"], "server.crt");
+    EXPECT_EQ(ini["QUORIN.NETTIMEOUT"], "3");
+    EXPECT_EQ(ini.count("IFB6C.ip"), 0u);
+    EXPECT_EQ(ini["EXTRA.key"], "v");
+
+    // The certificate beside it is the front end's, a self-signed RSA one.
+    std::FILE* f = std::fopen((app + "/server.crt").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    X509* cert = PEM_read_X509(f, nullptr, nullptr, nullptr);
+    std::fclose(f);
+    ASSERT_NE(cert, nullptr);
+    EVP_PKEY* key = X509_get0_pubkey(cert);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(EVP_PKEY_get_base_id(key), EVP_PKEY_RSA);
+    EXPECT_EQ(EVP_PKEY_eq(key, sim.Creds().PublicKey()), 1);
+    EXPECT_EQ(X509_verify(cert, key), 1);
+    X509_free(cert);
+}
+
+TEST(FrontSimProgram, PrintsItsPortsWritesConfigAndStopsOnSigterm)
+{
+    const std::string app = std::filesystem::temp_directory_path() / ("frontsim-prog-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(app);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        ::execl(FRONTSIM_PROGRAM, FRONTSIM_PROGRAM, app.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (text.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char buf[512];
+        const ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    std::map<std::string, int> ports;
+    std::istringstream lines(text);
+    std::string name, ip;
+    int port = 0;
+    while (lines >> name && name != "ready" && lines >> ip >> port)
+        ports[name] = port;
+
+    const auto ini = ReadIni(app + "/Config.ini");
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::filesystem::remove_all(app);
+
+    ASSERT_NE(text.find("ready\n"), std::string::npos) << text;
+    EXPECT_EQ(ports.size(), 10u);
+    EXPECT_EQ(ini.at("IFB2C.port"), std::to_string(ports["B2C"]));
+    EXPECT_EQ(ini.at("IFYC.port"), std::to_string(ports["YC"]));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A few bytes to a proxy and its whole reply (until it closes or 2 s pass).
+std::string AskProxy(int port, const std::string& bytes)
+{
+    const int fd = ConnectTcp("127.0.0.1", port, 2000ms);
+    if (fd < 0)
+        return "no connection";
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string reply;
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char buf[256];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        reply.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return reply;
+}
+
+TEST(FrontSimProxies, AnswerWhatTheyCannotServe)
+{
+    FrontSim sim;
+    ASSERT_EQ(sim.Start(), 0);
+    // A port nobody listens on.
+    int closedPort = 0;
+    {
+        Listener l([](Connection&) {});
+        ASSERT_EQ(l.Start(), 0);
+        closedPort = l.Port();
+    }
+    const std::string p2{static_cast<char>(closedPort >> 8), static_cast<char>(closedPort & 0xFF)};
+    const std::string loop("\x7f\x00\x00\x01", 4);
+
+    const int http = sim.Proxy(ProxyServer::EType::Http).Port();
+    EXPECT_EQ(AskProxy(http, "GET / HTTP/1.1\r\n\r\n").substr(0, 12), "HTTP/1.1 405");
+    EXPECT_EQ(AskProxy(http, "CONNECT 127.0.0.1:" + std::to_string(closedPort) + " HTTP/1.1\r\n\r\n").substr(0, 12),
+              "HTTP/1.1 502");
+
+    const int s4 = sim.Proxy(ProxyServer::EType::Socks4).Port();
+    EXPECT_EQ(AskProxy(s4, std::string("\x04\x01", 2) + p2 + loop + std::string(1, '\0')).substr(0, 2),
+              std::string("\x00\x5B", 2));
+
+    const int s5 = sim.Proxy(ProxyServer::EType::Socks5).Port();
+    // Only method 1 (GSSAPI) offered: no acceptable method.
+    EXPECT_EQ(AskProxy(s5, std::string("\x05\x01\x01", 3)), std::string("\x05\xFF", 2));
+    // Unreachable target: reply code 5; IPv6 address type: 8.
+    EXPECT_EQ(AskProxy(s5, std::string("\x05\x01\x00\x05\x01\x00\x01", 7) + loop + p2).substr(2, 2),
+              std::string("\x05\x05", 2));
+    EXPECT_EQ(AskProxy(s5, std::string("\x05\x01\x00\x05\x01\x00\x04", 7)).substr(2, 2), std::string("\x05\x08", 2));
+    // Credentials required but the client offers none.
+    sim.Proxy(ProxyServer::EType::Socks5).SetCredentials("u", "p");
+    EXPECT_EQ(AskProxy(s5, std::string("\x05\x01\x00", 3)), std::string("\x05\xFF", 2));
+    EXPECT_EQ(sim.Proxy(ProxyServer::EType::Socks5).Tunnels(), 0);
+}
+
+TEST(FrontSimListener, StopEndsAPausedHandlerAtOnce)
+{
+    Listener l([](Connection& c) { c.Pause(60s); });
+    ASSERT_EQ(l.Start(), 0);
+    const int fd = ConnectTcp("127.0.0.1", l.Port(), 2000ms);
+    ASSERT_GE(fd, 0);
+    while (l.Accepted() == 0)
+        std::this_thread::sleep_for(1ms);
+    const auto start = std::chrono::steady_clock::now();
+    l.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    ::close(fd);
+}
+
+} // namespace
