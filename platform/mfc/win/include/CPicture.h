@@ -1,0 +1,42 @@
+// A picture file (BMP, or anything Qt reads) that pages paint as a band or
+// a background: Load, Draw, width and height in pixels (the picture's own
+// size at 96 dpi).
+//
+// A file that cannot be opened is reported in a system message box captioned
+// "CPicture Error" with the system's text for the error (through the
+// services interface, so tests capture it) and leaves the picture empty;
+// drawing an empty picture paints nothing.  User-interface thread only.
+#pragma once
+
+#include <QImage>
+
+class CDC;
+struct tagRECT;
+
+class CPicture {
+public:
+    CPicture() = default;
+    CPicture(const CPicture&) = delete;
+    CPicture& operator=(const CPicture&) = delete;
+
+    /// Loads a file (GBK path in the program's form); false (and a message
+    /// box) when it cannot be read.
+    bool Load(const char* path);
+    /// Loads without any message (for callers that stay silent on failure).
+    bool LoadQuiet(const char* path);
+    void UnLoad();
+    bool IsLoaded() const { return !m_image.isNull(); }
+
+    /// Draws the picture stretched into (x, y, w, h).
+    bool Draw(CDC* dc, int x, int y, int w, int h) const;
+    bool Draw(CDC* dc, const tagRECT* rect) const;
+    /// Draws it at its own size with its top-left corner at (x, y).
+    bool Draw(CDC* dc, int x = 0, int y = 0) const;
+
+    int GetWidth() const { return m_image.width(); }
+    int GetHeight() const { return m_image.height(); }
+    const QImage& image() const { return m_image; }
+
+private:
+    QImage m_image;
+};

@@ -1,0 +1,47 @@
+// CWinApp - the application object: the main window, the last step of the
+// PreTranslateMessage walk, and the registry profile.
+//
+// One CWinApp (or derived) object exists per program; its constructor makes
+// it the one AfxGetApp returns.  PreTranslateMessage is offered every key,
+// mouse, posted and timer message first (see CWnd.h); the base walks the
+// windows from the message's window up to m_pMainWnd and returns true when
+// one of them ate it, so a derived application that watches input (an idle
+// timer) looks at the message and then calls the base.
+//
+// The registry profile (GetProfileInt / WriteProfileInt ...) is
+// mfc::CAppProfile: an ini file under the user's configuration folder.
+//
+// Threading: user-interface thread only.
+#pragma once
+
+#include "CCmdTarget.h"
+#include "CString.h"
+#include "WinTypes.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    CWnd* m_pMainWnd = nullptr;
+    CString m_strAppName;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual int ExitInstance() { return 0; }
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    CWnd* GetMainWnd() const { return m_pMainWnd; }
+
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+// The system message box through the services interface, captioned with
+// the application name.
+int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);

@@ -1,0 +1,28 @@
+#include "CPaintDC.h"
+
+#include <QAbstractScrollArea>
+#include <QWidget>
+
+#include "CWnd.h"
+
+QWidget* CPaintDC::PaintTarget(CWnd* pWnd)
+{
+    QWidget* w = pWnd ? pWnd->GetQWidget() : nullptr;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return area->viewport();
+    return w;
+}
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
+{
+    QWidget* w = PaintTarget(pWnd);
+    if (w && w->testAttribute(Qt::WA_WState_InPaintEvent))
+        BeginPaint(w);  // starts with the window's font
+    else if (CFont* font = pWnd ? pWnd->GetFont() : nullptr)
+        SelectObject(font);  // measuring only: still with the window's font
+}
+
+CPaintDC::~CPaintDC()
+{
+    EndPaint();
+}

@@ -1,0 +1,77 @@
+#include "CPicture.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <QFile>
+
+#include "CDC.h"
+#include "GdiHandles.h"
+#include "Services.h"
+
+namespace {
+void reportError(int err)
+{
+    // The system's text for the file error, in the system message box.
+    const char* text = std::strerror(err ? err : ENOENT);
+    mfc::GetServices().MessageBox(text, "CPicture Error", MB_OK | MB_ICONERROR);
+}
+
+QImage readFile(const char* path, int* err)
+{
+    *err = 0;
+    const QString file = gdi::localPath(path);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *err = QFile::exists(file) ? EACCES : ENOENT;
+        return QImage();
+    }
+    QImage img;
+    if (!img.loadFromData(f.readAll())) {
+        *err = EINVAL;
+        return QImage();
+    }
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
+bool CPicture::Load(const char* path)
+{
+    int err = 0;
+    m_image = path ? readFile(path, &err) : QImage();
+    if (m_image.isNull()) {
+        reportError(path ? err : ENOENT);
+        return false;
+    }
+    return true;
+}
+
+bool CPicture::LoadQuiet(const char* path)
+{
+    int err = 0;
+    m_image = path ? readFile(path, &err) : QImage();
+    return !m_image.isNull();
+}
+
+void CPicture::UnLoad()
+{
+    m_image = QImage();
+}
+
+bool CPicture::Draw(CDC* dc, int x, int y, int w, int h) const
+{
+    if (!dc || m_image.isNull())
+        return false;
+    dc->DrawImage(QRect(x, y, w, h), m_image);
+    return true;
+}
+
+bool CPicture::Draw(CDC* dc, const tagRECT* rect) const
+{
+    return rect && Draw(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+bool CPicture::Draw(CDC* dc, int x, int y) const
+{
+    return Draw(dc, x, y, m_image.width(), m_image.height());
+}

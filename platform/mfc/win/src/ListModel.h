@@ -1,0 +1,87 @@
+// Private: the table model and the view behind CListCtrl.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <vector>
+
+#include "CListCtrl.h"
+#include "WndHost.h"
+
+struct ListColumn {
+    CString title;
+    int fmt = LVCFMT_LEFT;
+};
+
+struct ListRow {
+    std::vector<CString> texts;  // one per column; shorter vectors mean empty texts
+    DWORD_PTR data = 0;
+    int image = -1;
+};
+
+class ListModel : public QAbstractTableModel {
+public:
+    explicit ListModel(CListCtrl* owner) : m_owner(owner) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    /// Rows the program has (the view may know fewer until Flush).
+    int Count() const { return int(m_rows.size()); }
+    /// Announces appended rows to the view.
+    void Flush();
+    int Append(ListRow row);
+    int Insert(int at, ListRow row);
+    bool Remove(int at);
+    void Clear();
+    void InsertColumn(int at, ListColumn col);
+    bool RemoveColumn(int at);
+    void SetText(int row, int col, const char* text);
+    void ChangedRow(int row);
+
+    std::vector<ListRow>& Rows() { return m_rows; }
+    const std::vector<ListRow>& Rows() const { return m_rows; }
+    std::vector<ListColumn>& Columns() { return m_cols; }
+    const std::vector<ListColumn>& Columns() const { return m_cols; }
+    void ColumnChanged(int col) { emit headerDataChanged(Qt::Horizontal, col, col); }
+
+private:
+    void ScheduleFlush();
+
+    CListCtrl* m_owner;
+    std::vector<ListRow> m_rows;
+    std::vector<ListColumn> m_cols;
+    int m_announced = 0;
+    bool m_flushQueued = false;
+};
+
+class ListHeaderHost : public CWndHost<QHeaderView> {
+public:
+    explicit ListHeaderHost(QWidget* parent) : CWndHost<QHeaderView>(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override;
+    int NaturalHeight() const { return QHeaderView::sizeHint().height(); }
+
+protected:
+    bool viewportEvent(QEvent* e) override;
+};
+
+class ListViewHost : public CWndHost<QTableView> {
+public:
+    explicit ListViewHost(QWidget* parent) : CWndHost<QTableView>(parent) {}
+    CListCtrl* List() const;
+    using QTableView::updateGeometries;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool m_rightPressed = false;
+};

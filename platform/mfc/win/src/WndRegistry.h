@@ -1,0 +1,76 @@
+// WndRegistry - the process-wide table of window handles and the delivery of
+// messages across threads.
+//
+// Handles are numbers issued from a counter that never goes back, so a
+// handle is never reused.  The table maps live handles to their CWnd; it is
+// guarded by a mutex because other threads look handles up (IsWindow) and
+// send or post to them.
+//
+// A send from another thread is a PendingSend: queued to the user-interface
+// thread as a Qt event of the dispatcher, and waited for on a condition.  It
+// completes when it ran, or fails (result 0) when its window is destroyed or
+// the registry shuts down first.  Posted messages are Qt events of the same
+// dispatcher; both are delivered by any event loop of the user-interface
+// thread, including nested modal loops.
+//
+// Threading: Lookup, Send and Post are safe from any thread; the rest is for
+// the user-interface thread.
+#pragma once
+
+#include "CWnd.h"
+
+#include <QObject>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+class QThread;
+
+class WndRegistry : public QObject {
+public:
+    static WndRegistry& Instance();
+
+    HWND Register(CWnd* wnd);
+    void Rebind(HWND hWnd, CWnd* wnd);
+    // Removes the handle and fails every send still waiting for it.
+    void Unregister(HWND hWnd);
+    CWnd* Lookup(HWND hWnd) const;      // user-interface thread: the pointer is usable
+    bool IsLive(HWND hWnd) const;
+
+    bool IsUiThread() const;
+    LRESULT Send(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Delivers a message taken from the queue (posted or timer): the
+    // PreTranslateMessage walk, then WindowProc.
+    static void DeliverQueued(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct PendingSend {
+        HWND hWnd;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT result = 0;
+        bool done = false;
+    };
+
+    WndRegistry();
+    void Complete(const std::shared_ptr<PendingSend>& send, LRESULT result);
+    void RunSend(const std::shared_ptr<PendingSend>& send);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::unordered_map<std::uintptr_t, CWnd*> m_windows;
+    std::vector<std::shared_ptr<PendingSend>> m_pending;
+    std::uintptr_t m_next = 0x10000;
+    QThread* m_uiThread = nullptr;
+
+    friend class SendEvent;
+};
