@@ -34,11 +34,13 @@ std::map<const HDC__*, CDC*>& ownedHandles()
 }
 
 /// DCs made by FromHandle over foreign painters; dropped at the next turn
-/// of the event loop, when the painting that made the handle is over.
+/// of the event loop, when the painting that made the handle is over.  The
+/// map is never destroyed: at process exit its DCs may still point at GDI
+/// objects whose owners are already gone.
 std::map<const HDC__*, std::unique_ptr<CDC>>& temporaries()
 {
-    static std::map<const HDC__*, std::unique_ptr<CDC>> temps;
-    return temps;
+    static auto* temps = new std::map<const HDC__*, std::unique_ptr<CDC>>;
+    return *temps;
 }
 }  // namespace
 
