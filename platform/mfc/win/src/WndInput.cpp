@@ -23,7 +23,9 @@ void WndInput::Install()
     if (installed || !qApp)
         return;
     installed = true;
-    qApp->installEventFilter(new WndInput);
+    auto* filter = new WndInput;
+    filter->setParent(qApp);  // the application owns and deletes it
+    qApp->installEventFilter(filter);
 }
 
 UINT WndInput::VirtualKey(int key, bool keypad)
