@@ -1,0 +1,133 @@
+#include "CGuiGridCtrl.h"
+
+#include <algorithm>
+
+#include "CDC.h"
+#include "GbkText.h"
+
+BEGIN_MESSAGE_MAP(CGuiGridCtrl, CListCtrl)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+void CGuiGridCtrl::PreSubclassWindow()
+{
+    CListCtrl::PreSubclassWindow();
+    SetUpList();
+}
+
+int CGuiGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CListCtrl::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    SetUpList();
+    return 0;
+}
+
+void CGuiGridCtrl::SetUpList()
+{
+    ModifyStyle(LVS_TYPEMASK | LVS_NOCOLUMNHEADER, LVS_REPORT | LVS_OWNERDRAWFIXED);
+    SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    if (!m_bHeaderSubclassed) {
+        CHeaderCtrl* header = GetHeaderCtrl();
+        if (header && header != &m_header && m_header.SubclassWindow(header->GetSafeHwnd()))
+            m_bHeaderSubclassed = true;
+    }
+}
+
+void CGuiGridCtrl::SetRowHeight(int nHeight)
+{
+    m_nRowHeight = std::max(1, nHeight);
+    if (!m_hWnd)
+        return;
+    CRect rc;
+    GetWindowRect(&rc);
+    WINDOWPOS wp{};
+    wp.hwnd = m_hWnd;
+    wp.cx = rc.Width();
+    wp.cy = rc.Height();
+    wp.flags = SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOOWNERZORDER | SWP_NOZORDER;
+    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+    Invalidate();
+}
+
+void CGuiGridCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    lpMeasureItemStruct->itemHeight = UINT(m_nRowHeight);
+}
+
+CString CGuiGridCtrl::FitText(CDC* pDC, const CString& text, int width)
+{
+    if (pDC->GetTextExtent(text, text.GetLength()).cx <= width)
+        return text;
+    const std::string_view bytes = text.View();
+    // Byte offsets of every character boundary.
+    std::vector<int> ends;
+    for (std::size_t i = 0; i < bytes.size();) {
+        i += std::max<std::size_t>(1, mfc::GbkCharLength(bytes, i));
+        ends.push_back(int(std::min(i, bytes.size())));
+    }
+    auto widthOf = [&](int n, bool dots) {
+        CString s(text.GetString(), n);
+        if (dots)
+            s += "...";
+        return pDC->GetTextExtent(s, s.GetLength()).cx;
+    };
+    // Longest start (whole characters) that fits, then whole characters off
+    // its end until "..." fits after it.
+    int fit = 0;
+    for (int n : ends) {
+        if (widthOf(n, false) > width)
+            break;
+        fit = n;
+    }
+    std::vector<int> starts{0};
+    for (int n : ends)
+        if (n <= fit)
+            starts.push_back(n);
+    for (auto it = starts.rbegin(); it != starts.rend(); ++it)
+        if (widthOf(*it, true) <= width)
+            return CString(text.GetString(), *it) + "...";
+    return CString(text.GetString(), fit);
+}
+
+void CGuiGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    if (!pDC)
+        return;
+    const int row = int(lpDrawItemStruct->itemID);
+    const CRect rcRow(lpDrawItemStruct->rcItem);
+
+    COLORREF bk = (row % 2 == 0) ? m_crEvenRow : m_crOddRow;
+    if (lpDrawItemStruct->itemState & ODS_SELECTED)
+        bk = m_crSelected;
+    pDC->FillSolidRect(&rcRow, bk);
+    pDC->FillSolidRect(rcRow.left, rcRow.bottom - 1, rcRow.Width(), 1, m_crLine);
+
+    const COLORREF text =
+        (row >= 0 && std::size_t(row) < m_rowTextColors.size()) ? m_rowTextColors[std::size_t(row)] : RGB(0, 0, 0);
+    const int saved = pDC->SaveDC();
+    pDC->SetTextColor(text);
+    pDC->SetBkMode(TRANSPARENT);
+    if (CFont* font = GetFont())
+        pDC->SelectObject(font);
+
+    const int columns = GetColumnCount();
+    int x = rcRow.left;
+    for (int col = 0; col < columns; ++col) {
+        LVCOLUMN lvc{};
+        lvc.mask = LVCF_FMT;
+        GetColumn(col, &lvc);
+        const int w = GetColumnWidth(col);
+        CRect cell(x + 5, rcRow.top, x + w - 5, rcRow.bottom);
+        x += w;
+        if (cell.right <= cell.left)
+            continue;
+        const UINT format = CGuiGridHeaderCtrl::FormatOfAlignment(lvc.fmt);
+        CString s = GetItemText(row, col);
+        if (col == 0)
+            s = FitText(pDC, s, cell.Width());
+        pDC->DrawText(s, s.GetLength(), &cell, format);
+    }
+    pDC->RestoreDC(saved);
+}

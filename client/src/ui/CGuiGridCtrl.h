@@ -1,0 +1,65 @@
+// CGuiGridCtrl - the striped report list of the pages: owner-drawn rows in
+// alternating colours with a line under each row, a selection colour, per
+// row text colours, and its own header (CGuiGridHeaderCtrl).
+//
+// Set-up: bound to a template list (PreSubclassWindow) or created in code
+// (WM_CREATE), the list becomes a report view with fixed owner-drawn rows and
+// a visible column header, with full-row selection; its header window is
+// attached to the embedded header object once.
+//
+// Rows (DrawItem): the whole row is filled with m_crEvenRow for rows 0, 2,
+// 4 ..., m_crOddRow for rows 1, 3, 5 ..., or m_crSelected when the row is
+// selected; a one-pixel line of m_crLine runs along its bottom; texts are in
+// m_rowTextColors[row] (black for rows past the array), transparent, each
+// cell shrunk by 5 pixels left and right and aligned as its column.  The
+// first column's text is cut to what fits with "..." at its end (whole
+// characters only; when not even "..." fits, the text is cut without it);
+// the other columns are drawn clipped to their cells.
+//
+// Row height: m_nRowHeight pixels, answered to the list's measuring
+// (WM_MEASUREITEM); SetRowHeight changes it and makes the list measure again.
+//
+// Colours are 0x00BBGGRR values; assign them and repaint (Invalidate).
+// Threading: user-interface thread only.
+#pragma once
+
+#include <vector>
+
+#include "CGuiGridHeaderCtrl.h"
+#include "CListCtrl.h"
+
+class CGuiGridCtrl : public CListCtrl {
+public:
+    CGuiGridCtrl() = default;
+    CGuiGridCtrl(const CGuiGridCtrl&) = delete;
+    CGuiGridCtrl& operator=(const CGuiGridCtrl&) = delete;
+
+    /// Stores the row height and makes the list measure its rows again.
+    void SetRowHeight(int nHeight);
+    int GetRowHeight() const { return m_nRowHeight; }
+    CGuiGridHeaderCtrl& GetGuiHeader() { return m_header; }
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+    /// The longest start of text (whole characters) that fits width with
+    /// dc's font, ending in "..." when the text had to be cut.
+    static CString FitText(CDC* pDC, const CString& text, int width);
+
+    COLORREF m_crOddRow = RGB(255, 255, 255);
+    COLORREF m_crEvenRow = RGB(239, 242, 248);
+    COLORREF m_crSelected = RGB(206, 231, 250);
+    COLORREF m_crLine = RGB(147, 189, 226);
+    std::vector<COLORREF> m_rowTextColors;
+    bool m_bHeaderSubclassed = false;
+    int m_nRowHeight = 16;
+
+protected:
+    void PreSubclassWindow() override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetUpList();
+    CGuiGridHeaderCtrl m_header;
+};

@@ -1,0 +1,63 @@
+#include "ProxySettingsFile.h"
+
+#include "AppPaths.h"
+#include "ProxyPasswordVault.h"
+#include "SettingsFiles.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char kSection[] = "main";
+
+CString ProxyValue(const char* key)
+{
+    return CSettingsFiles::Read(GetProxyIniPath(), kSection, key, "0", 256);
+}
+
+CString IntText(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+} // namespace
+
+CString GetProxyIniPath()
+{
+    return AppFolder() + "proxy.ini";
+}
+
+ProxySettings ReadProxySettings()
+{
+    ProxySettings settings;
+    settings.type = std::atoi(ProxyValue("proxytype"));
+    settings.address = ProxyValue("proxyip").Str();
+    settings.port = std::atoi(ProxyValue("proxyport"));
+    settings.user = ProxyValue("proxyuser").Str();
+    settings.password = CProxyPasswordVault::Reveal(ProxyValue("proxypassword").View());
+    return settings;
+}
+
+void LoadProxySettings()
+{
+    const ProxySettings loaded = ReadProxySettings();
+    proxySettings.type = loaded.type;
+    proxySettings.address = loaded.address;
+    proxySettings.port = loaded.port;
+    proxySettings.user = loaded.user;
+    proxySettings.password = loaded.password;
+}
+
+bool SaveProxySettings(const ProxySettings& settings)
+{
+    const CString path = GetProxyIniPath();
+    const std::string password = CProxyPasswordVault::Protect(settings.password).value_or(std::string());
+    bool ok = CSettingsFiles::Write(path, kSection, "proxytype", IntText(settings.type));
+    ok = CSettingsFiles::Write(path, kSection, "proxyip", settings.address.c_str()) && ok;
+    ok = CSettingsFiles::Write(path, kSection, "proxyport", IntText(settings.port)) && ok;
+    ok = CSettingsFiles::Write(path, kSection, "proxyuser", settings.user.c_str()) && ok;
+    ok = CSettingsFiles::Write(path, kSection, "proxypassword", password.c_str()) && ok;
+    return ok;
+}

@@ -1,0 +1,30 @@
+// ProxySettingsFile - proxy.ini of the application folder, section "main",
+// and the process-wide proxy settings (proxySettings of SessionInfo.h).
+//
+//   key              default  buffer  field
+//   "proxytype"      "0"      256     type (decimal number; "abc" gives 0)
+//   "proxyip"        "0"      256     address
+//   "proxyport"      "0"      256     port (decimal number)
+//   "proxyuser"      "0"      256     user
+//   "proxypassword"  "0"      256     password, stored in the protected form
+//                                     of CProxyPasswordVault; a clear-text
+//                                     value is taken as the password itself
+// A missing file therefore gives type 0, address "0", port 0, user "0" and
+// password "0".
+//
+// ReadProxySettings reads the file into a value; LoadProxySettings fills the
+// process-wide proxySettings from it (start-up calls it once).
+// SaveProxySettings writes all five keys (type and port as "%d", the password
+// protected; when no key file can be used the password is written empty,
+// never in clear text) and returns false when a write failed.
+//
+// Threading: user-interface thread.
+#pragma once
+
+#include "CString.h"
+#include "SessionInfo.h"
+
+CString GetProxyIniPath();
+ProxySettings ReadProxySettings();
+void LoadProxySettings();
+bool SaveProxySettings(const ProxySettings& settings);

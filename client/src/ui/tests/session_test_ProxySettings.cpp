@@ -1,0 +1,93 @@
+// proxy.ini and the process-wide proxy settings, and the texts taken from
+// the session values.
+#include "ProxyPasswordVault.h"
+#include "ProxySettingsFile.h"
+#include "SessionText.h"
+
+#include "UiTestSupport.h"
+
+namespace {
+
+class ProxySettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { CProxyPasswordVault::SetKeyFilePath(app / "cfg/Quorin/proxy.key"); }
+    void TearDown() override { CProxyPasswordVault::SetKeyFilePath(""); }
+
+    uitest::ScratchAppFolder app;
+};
+
+TEST_F(ProxySettingsFile, MissingFileGivesTheDefaults)
+{
+    proxySettings = ProxySettings{};
+    proxySettings.type = 3;
+    LoadProxySettings();
+    EXPECT_EQ(proxySettings.type, 0);
+    EXPECT_EQ(proxySettings.address, "0");
+    EXPECT_EQ(proxySettings.port, 0);
+    EXPECT_EQ(proxySettings.user, "0");
+    EXPECT_EQ(proxySettings.password, "0");
+}
+
+TEST_F(ProxySettingsFile, ReadsAHandWrittenFile)
+{
+    app.Write("proxy.ini", "[MAIN]\r\nproxytype=1\r\nproxyip=proxy.example\r\nproxyport=8080x\r\n"
+                           "proxyuser=alice\r\nproxypassword=clear pw\r\n");
+    const ProxySettings s = ReadProxySettings();
+    EXPECT_EQ(s.type, 1);
+    EXPECT_EQ(s.address, "proxy.example");
+    EXPECT_EQ(s.port, 8080);
+    EXPECT_EQ(s.user, "alice");
+    EXPECT_EQ(s.password, "clear pw");
+}
+
+TEST_F(ProxySettingsFile, SavedPasswordIsProtectedAndReadsBack)
+{
+    ProxySettings s;
+    s.type = 3;
+    s.address = "10.1.2.3";
+    s.port = 1080;
+    s.user = "bob";
+    s.password = "pa55word";
+    ASSERT_TRUE(SaveProxySettings(s));
+
+    const std::string file = app.Read("proxy.ini");
+    EXPECT_NE(file.find("proxytype=3"), std::string::npos);
+    EXPECT_NE(file.find("proxyport=1080"), std::string::npos);
+    EXPECT_EQ(file.find("pa55word"), std::string::npos);
+    EXPECT_NE(file.find("proxypassword=QPP1:"), std::string::npos);
+
+    LoadProxySettings();
+    EXPECT_EQ(proxySettings.type, 3);
+    EXPECT_EQ(proxySettings.address, "10.1.2.3");
+    EXPECT_EQ(proxySettings.port, 1080);
+    EXPECT_EQ(proxySettings.user, "bob");
+    EXPECT_EQ(proxySettings.password, "pa55word");
+}
+
+TEST_F(ProxySettingsFile, NeverWritesTheClearPasswordWithoutAKey)
+{
+    // A folder where the key file should be: no key can be made.
+    app.Write("cfg/Quorin/proxy.key/blocker", "");
+    ProxySettings s;
+    s.type = 1;
+    s.password = "pa55word";
+    SaveProxySettings(s);
+    EXPECT_EQ(app.Read("proxy.ini").find("pa55word"), std::string::npos);
+    EXPECT_EQ(ReadProxySettings().password, "");
+}
+
+TEST(SessionText, CertTypeAndServerEntryFollowTheSession)
+{
+    uitest::ScratchAppFolder app;
+    app.Write("skin/logo/server.ini", "[main]\n0102=welcome 0102\n");
+    sessionInfo.certType = "15";
+    sessionInfo.bankNo = "0102";
+    EXPECT_EQ(CertTypeName(), CString("护照"));
+    EXPECT_EQ(GetServerEntry(), CString("welcome 0102"));
+    sessionInfo.certType = "99";
+    sessionInfo.bankNo = "";
+    EXPECT_EQ(CertTypeName(), CString());
+    EXPECT_EQ(GetServerEntry(), CString());
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// Owner-drawn buttons and statics on pixels: the picture button's pictures,
+// text colours and group, the static's colour, tiled picture and text, and
+// the round radio button.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "CDialog.h"
+#include "CGuiBitmapButton.h"
+#include "CGuiStatic.h"
+#include "CMyRadioButton.h"
+#include "ControlTestSupport.h"
+
+namespace {
+
+using ctltest::Q;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+class OwnerDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(parent.m_hWnd))
+            parent.DestroyWindow();
+    }
+    std::string Picture(const char* name, int w, int h, QColor a, QColor b = QColor())
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                img.setPixelColor(x, y, (b.isValid() && (x + y) % 2) ? b : a);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(img.save(path, "BMP"));
+        return path.toStdString();
+    }
+    /// What DrawItem paints with a given state, on a canvas of colour bg.
+    QImage Draw(CWnd& control, UINT state, COLORREF bg = RGB(1, 2, 3))
+    {
+        CRect rc;
+        control.GetClientRect(&rc);
+        ctltest::Canvas c(rc.Width(), rc.Height(), bg);
+        DRAWITEMSTRUCT dis{ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, state, control.m_hWnd, c.dc.GetSafeHdc(), rc, 0};
+        control.DrawItem(&dis);
+        return c.image().copy();
+    }
+    QTemporaryDir dir;
+    CWnd parent;
+};
+
+TEST_F(OwnerDrawTest, ButtonWithoutPicturesDrawsOnlyItsText)
+{
+    CGuiBitmapButton button;
+    ASSERT_TRUE(button.Create("MM", WS_VISIBLE, CRect(10, 10, 90, 40), &parent, 501));
+    EXPECT_EQ(button.GetStyle() & BS_TYPEMASK, DWORD(BS_OWNERDRAW));
+    button.m_crNormalText = kRed;
+    const QImage img = Draw(button, 0);
+    EXPECT_EQ(img.pixelColor(1, 1), QColor(1, 2, 3));   // nothing under the text
+    EXPECT_FALSE(ctltest::Ink(img, Q(kRed)).isNull());
+    const QRect ink = ctltest::InkNot(img, QColor(1, 2, 3));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_NEAR(ink.left(), 79 - ink.right(), 3);         // format 37: centred
+    EXPECT_NEAR(ink.top(), 29 - ink.bottom(), 5);
+}
+
+TEST_F(OwnerDrawTest, ButtonPicksItsPictureAndTextColourByState)
+{
+    CGuiBitmapButton button;
+    ASSERT_TRUE(button.Create("MM", WS_VISIBLE, CRect(10, 10, 90, 40), &parent, 502));
+    ASSERT_TRUE(button.LoadBitmaps(Picture("n.bmp", 40, 20, Q(kBlue)).c_str()));
+    button.SizeToContent();
+    CRect rc;
+    button.GetClientRect(&rc);
+    EXPECT_EQ(rc.Width(), 40);
+    EXPECT_EQ(rc.Height(), 20);
+    // Only a normal picture: shown even when pressed.
+    EXPECT_EQ(Draw(button, ODS_SELECTED).pixelColor(1, 1), Q(kBlue));
+
+    ASSERT_TRUE(button.LoadBitmaps(Picture("n.bmp", 40, 20, Q(kBlue)).c_str(),
+                                   Picture("s.bmp", 40, 20, Q(kGreen)).c_str()));
+    EXPECT_EQ(Draw(button, 0).pixelColor(1, 1), Q(kBlue));
+    EXPECT_EQ(Draw(button, ODS_SELECTED).pixelColor(1, 1), Q(kGreen));
+    button.m_bSelected = true;
+    const QImage selected = Draw(button, 0);
+    EXPECT_EQ(selected.pixelColor(1, 1), Q(kGreen));
+    EXPECT_FALSE(ctltest::Ink(selected, Q(kWhite)).isNull());  // selected text colour
+    button.m_bSelected = false;
+    const QImage normal = Draw(button, 0);
+    EXPECT_FALSE(ctltest::Ink(normal, Q(kBlack)).isNull());
+    EXPECT_TRUE(ctltest::Ink(normal, Q(kWhite)).isNull());
+
+    // Painted through the window as well (grabbed).
+    ctltest::Pump();
+    EXPECT_EQ(button.GetQWidget()->grab().toImage().pixelColor(1, 1), Q(kBlue));
+
+    EXPECT_FALSE(button.LoadBitmaps("/nonexistent/a.bmp"));
+    EXPECT_FALSE(button.HasNormalPicture());
+}
+
+TEST_F(OwnerDrawTest, GroupSelectsTheButtonWithTheLeadersKey)
+{
+    CGuiBitmapButton group[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(group[i].Create("B", WS_VISIBLE, CRect(10 + 40 * i, 10, 45 + 40 * i, 30), &parent, 510 + i));
+        group[i].m_nKey = 100 + i;
+    }
+    // The leader's key is the key to select, so the leader stands apart
+    // from the buttons of its group.
+    CGuiBitmapButton leader;
+    leader.m_pGroup = group;
+    leader.m_nGroupCount = 3;
+    leader.m_nKey = 102;
+    CGuiBitmapButton::UpdateGroup(&leader);
+    EXPECT_FALSE(group[0].m_bSelected);
+    EXPECT_FALSE(group[1].m_bSelected);
+    EXPECT_TRUE(group[2].m_bSelected);
+    EXPECT_FALSE(leader.m_bSelected);
+    leader.m_nKey = 101;
+    CGuiBitmapButton::UpdateGroup(&leader);
+    EXPECT_FALSE(group[2].m_bSelected);
+    EXPECT_TRUE(group[1].m_bSelected);
+    // Without a group nothing happens.
+    CGuiBitmapButton::UpdateGroup(&group[1]);
+    CGuiBitmapButton::UpdateGroup(nullptr);
+    EXPECT_TRUE(group[1].m_bSelected);
+}
+
+TEST_F(OwnerDrawTest, StaticPaintsColourTiledPictureAndText)
+{
+    CGuiStatic band;
+    ASSERT_TRUE(band.Create("", WS_VISIBLE | SS_LEFT, CRect(10, 50, 110, 80), &parent, 520));
+    EXPECT_EQ(band.GetStyle() & SS_TYPEMASK, DWORD(SS_OWNERDRAW));
+    band.SetBkColor(kBlue);
+    ctltest::Pump();
+    QImage img = band.GetQWidget()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(50, 15), Q(kBlue));
+
+    ASSERT_TRUE(band.SetBkPicture(Picture("band.bmp", 3, 3, Q(kRed), Q(kGreen)).c_str()));
+    band.SetWindowText("MM");
+    band.m_crText = kWhite;
+    band.m_nFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+    ctltest::Pump();
+    img = band.GetQWidget()->grab().toImage();
+    // The picture repeats every 3 pixels from the top-left corner.
+    for (int x = 0; x < 9; ++x)
+        EXPECT_EQ(img.pixelColor(x, 0), img.pixelColor(x + 3, 0)) << x;
+    EXPECT_EQ(img.pixelColor(0, 0), Q(kRed));
+    EXPECT_EQ(img.pixelColor(1, 0), Q(kGreen));
+    const QRect text = ctltest::Ink(img, Q(kWhite));
+    ASSERT_FALSE(text.isNull());
+    EXPECT_GT(text.left(), 50);                           // right-aligned
+}
+
+TEST_F(OwnerDrawTest, StaticBoundToATemplateControlIsOwnerDrawn)
+{
+    ctltest::LoadFixture();
+    CDialog page;
+    ASSERT_TRUE(page.Create(2000));
+    CGuiStatic band;
+    ASSERT_TRUE(band.SubclassDlgItem(2002, &page));
+    EXPECT_EQ(band.GetStyle() & SS_TYPEMASK, DWORD(SS_OWNERDRAW));
+    CGuiBitmapButton button;
+    ASSERT_TRUE(button.SubclassDlgItem(2003, &page));
+    EXPECT_EQ(button.GetStyle() & BS_TYPEMASK, DWORD(BS_OWNERDRAW));
+    page.DestroyWindow();
+}
+
+TEST_F(OwnerDrawTest, RadioButtonDrawsOneOrTwoCircles)
+{
+    CMyRadioButton radio;
+    ASSERT_TRUE(radio.Create("", WS_VISIBLE | BS_OWNERDRAW, CRect(10, 100, 30, 120), &parent, 530));
+    const QImage off = Draw(radio, 0, kWhite);
+    // The outer circle touches the middle of each edge; the centre stays white.
+    EXPECT_EQ(off.pixelColor(10, 0), Q(kBlack));
+    EXPECT_EQ(off.pixelColor(0, 10), Q(kBlack));
+    EXPECT_EQ(off.pixelColor(10, 2), Q(kWhite));
+    radio.m_bChecked = true;
+    const QImage on = Draw(radio, 0, kWhite);
+    EXPECT_EQ(on.pixelColor(10, 2), Q(kBlack));           // the inner circle, 2 pixels in
+    EXPECT_EQ(on.pixelColor(10, 0), Q(kBlack));
+
+    // Item -1: nothing.
+    ctltest::Canvas c(20, 20, kWhite);
+    DRAWITEMSTRUCT dis{ODT_BUTTON, 0, UINT(-1), ODA_DRAWENTIRE, 0, radio.m_hWnd, c.dc.GetSafeHdc(),
+                       RECT{0, 0, 20, 20}, 0};
+    radio.DrawItem(&dis);
+    EXPECT_TRUE(ctltest::InkNot(c.image(), Q(kWhite)).isNull());
+}
+
+} // namespace

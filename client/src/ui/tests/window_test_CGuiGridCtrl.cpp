@@ -1,0 +1,233 @@
+// The striped grid and its header, checked on the pixels of grabbed images:
+// row colours, selection, the line under each row, row text colours, cell
+// alignment, the header's fixed height, fill, border and text inset.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "CDialog.h"
+#include "CGuiGridCtrl.h"
+#include "ControlTestSupport.h"
+#include "GbkText.h"
+
+namespace {
+
+using ctltest::Ink;
+using ctltest::Q;
+
+constexpr UINT kGridId = 300;
+constexpr int kRow = 20;
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "grid", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+        ASSERT_TRUE(grid.Create(WS_VISIBLE | LVS_LIST | LVS_SINGLESEL, CRect(0, 0, 360, 260), &parent, kGridId));
+        grid.InsertColumn(0, "名称", LVCFMT_LEFT, 120);
+        grid.InsertColumn(1, "数量", LVCFMT_RIGHT, 100);
+        grid.InsertColumn(2, "状态", LVCFMT_CENTER, 100);
+        for (int i = 0; i < 8; ++i) {
+            grid.InsertItem(i, "MMMM");
+            grid.SetItemText(i, 1, "MM");
+            grid.SetItemText(i, 2, "MM");
+        }
+        grid.SetRowHeight(kRow);
+        ctltest::Pump();
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(parent.m_hWnd))
+            parent.DestroyWindow();
+    }
+    QImage Rows() { return grid.View()->viewport()->grab().toImage(); }
+    QRect Cell(int row, int col)
+    {
+        int x = 0;
+        for (int c = 0; c < col; ++c)
+            x += grid.GetColumnWidth(c);
+        return QRect(x, row * kRow, grid.GetColumnWidth(col), kRow);
+    }
+
+    CWnd parent;
+    CGuiGridCtrl grid;
+};
+
+TEST_F(GridTest, CreatedInCodeBecomesOwnerDrawnReportWithItsHeader)
+{
+    EXPECT_EQ(grid.GetStyle() & (LVS_TYPEMASK | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER),
+              DWORD(LVS_REPORT | LVS_OWNERDRAWFIXED));
+    EXPECT_TRUE(grid.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
+    EXPECT_TRUE(grid.m_bHeaderSubclassed);
+    EXPECT_EQ(grid.GetHeaderCtrl(), &grid.GetGuiHeader());
+    EXPECT_EQ(grid.View()->rowHeight(0), kRow);
+}
+
+TEST_F(GridTest, BoundToATemplateListTheSameWay)
+{
+    ctltest::LoadFixture();
+    CDialog page;
+    ASSERT_TRUE(page.Create(2000));
+    CGuiGridCtrl bound;
+    ASSERT_TRUE(bound.SubclassDlgItem(2001, &page));
+    EXPECT_EQ(bound.GetStyle() & (LVS_TYPEMASK | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER),
+              DWORD(LVS_REPORT | LVS_OWNERDRAWFIXED));
+    EXPECT_TRUE(bound.m_bHeaderSubclassed);
+    EXPECT_EQ(bound.GetHeaderCtrl(), &bound.GetGuiHeader());
+    page.DestroyWindow();
+}
+
+TEST_F(GridTest, RowsAlternateSelectionWinsAndALineRunsUnderEachRow)
+{
+    grid.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    const QImage img = Rows();
+    for (int row = 0; row < 6; ++row) {
+        const COLORREF want = row == 3 ? grid.m_crSelected : row % 2 == 0 ? grid.m_crEvenRow : grid.m_crOddRow;
+        EXPECT_EQ(img.pixelColor(2, row * kRow + 3), Q(want)) << "row " << row;
+        EXPECT_EQ(img.pixelColor(2, row * kRow + kRow - 1), Q(grid.m_crLine)) << "row " << row;
+        EXPECT_NE(img.pixelColor(2, row * kRow + kRow - 2), Q(grid.m_crLine)) << "row " << row;
+    }
+    // Skin colours assigned later are used at the next paint.
+    grid.m_crOddRow = RGB(244, 244, 244);
+    grid.m_crEvenRow = RGB(255, 255, 255);
+    const QImage skinned = Rows();
+    EXPECT_EQ(skinned.pixelColor(2, 3), QColor(255, 255, 255));
+    EXPECT_EQ(skinned.pixelColor(2, kRow + 3), QColor(244, 244, 244));
+}
+
+TEST_F(GridTest, RowTextColoursApplyToTheirRowsOnlyAndCellsKeepTheirAlignment)
+{
+    grid.m_rowTextColors = {kRed, kGreen, kBlue};
+    const QImage img = Rows();
+    const COLORREF want[] = {kRed, kGreen, kBlue, RGB(0, 0, 0), RGB(0, 0, 0)};
+    for (int row = 0; row < 5; ++row) {
+        const QRect cell = Cell(row, 0);
+        EXPECT_FALSE(Ink(img, Q(want[row]), cell).isNull()) << "row " << row;
+        if (row < 3) {
+            EXPECT_TRUE(Ink(img, QColor(0, 0, 0), cell).isNull()) << "row " << row;
+        }
+    }
+    // Left column: text begins 5 pixels in; right column: ends 5 pixels
+    // from the right edge; centre column: centred.
+    const QColor bg = Q(grid.m_crEvenRow);
+    const QRect rowArea = [&](QRect c) { return c.adjusted(0, 0, 0, -2); }(Cell(0, 0));
+    const QRect left = ctltest::InkNot(img, bg, rowArea);
+    EXPECT_NEAR(left.left() - Cell(0, 0).left(), 5, 2);
+    const QRect right = ctltest::InkNot(img, bg, Cell(0, 1).adjusted(0, 0, 0, -2));
+    EXPECT_NEAR(Cell(0, 1).right() - right.right(), 5, 2);
+    const QRect centre = ctltest::InkNot(img, bg, Cell(0, 2).adjusted(0, 0, 0, -2));
+    EXPECT_NEAR(centre.left() - Cell(0, 2).left(), Cell(0, 2).right() - centre.right(), 3);
+}
+
+TEST_F(GridTest, HeaderKeepsItsHeightFillsItemsAndInsetsTitles)
+{
+    CGuiGridHeaderCtrl& header = grid.GetGuiHeader();
+    header.m_crBk = kBlue;
+    header.m_crText = kRed;
+    header.m_crBorder = kGreen;
+    header.SetHeight(30);
+    ctltest::Pump();
+    QWidget* w = header.GetQWidget();
+    EXPECT_EQ(w->height(), 30);
+    const QImage img = w->grab().toImage();
+
+    CRect item1;
+    ASSERT_TRUE(header.GetItemRect(1, &item1));
+    const QRect area(item1.left, item1.top, item1.Width(), item1.Height());
+    EXPECT_EQ(img.pixelColor(item1.left + 2, 15), Q(kBlue));           // fill
+    EXPECT_EQ(img.pixelColor(item1.right - 1, 15), Q(kGreen));         // border at the right
+    const QRect title = ctltest::InkNot(img, Q(kBlue), area.adjusted(1, 1, -2, -1));
+    ASSERT_FALSE(title.isNull());
+    EXPECT_NEAR(item1.right - 1 - title.right(), 5, 2);                // right-aligned, inset 5
+
+    CRect item0;
+    ASSERT_TRUE(header.GetItemRect(0, &item0));
+    const QRect title0 = ctltest::InkNot(img, Q(kBlue), QRect(item0.left + 1, 1, item0.Width() - 3, 28));
+    ASSERT_FALSE(title0.isNull());
+    EXPECT_NEAR(title0.left() - item0.left, 5, 2);                     // left-aligned, inset 5
+    // Right of the last column the header is white.
+    EXPECT_EQ(img.pixelColor(w->width() - 3, 15), QColor(255, 255, 255));
+}
+
+TEST_F(GridTest, HeaderPictureIsTiledOverEachItem)
+{
+    QTemporaryDir dir;
+    QImage pic(2, 2, QImage::Format_RGB32);
+    pic.setPixelColor(0, 0, QColor(255, 0, 0));
+    pic.setPixelColor(1, 0, QColor(0, 0, 255));
+    pic.setPixelColor(0, 1, QColor(0, 0, 255));
+    pic.setPixelColor(1, 1, QColor(255, 0, 0));
+    const QString path = dir.filePath("head.bmp");
+    ASSERT_TRUE(pic.save(path, "BMP"));
+    CGuiGridHeaderCtrl& header = grid.GetGuiHeader();
+    ASSERT_TRUE(header.SetBkPicture(path.toUtf8().constData()));
+    header.m_crText = RGB(0, 255, 0);
+    const QImage img = header.GetQWidget()->grab().toImage();
+    CRect item;
+    ASSERT_TRUE(header.GetItemRect(2, &item));
+    // Away from the title, neighbouring pixels alternate as the picture does.
+    const int y = 2;
+    for (int x = item.left + 2; x < item.left + 6; ++x) {
+        const QColor a = img.pixelColor(x, y), b = img.pixelColor(x + 1, y);
+        EXPECT_TRUE(a == QColor(255, 0, 0) || a == QColor(0, 0, 255)) << x;
+        EXPECT_NE(a, b) << x;
+    }
+    EXPECT_FALSE(header.SetBkPicture("/nonexistent/head.bmp"));
+    EXPECT_FALSE(header.HasBkPicture());
+}
+
+// The first column's cut: whole characters, "..." at the end, never wider
+// than the room, never "..." before the start of the text.
+struct FitCase {
+    const char* text;
+    const char* roomOf;   // the room is the width of this text (nullptr: 1 pixel)
+    bool cut;
+};
+
+class FitTextTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitTextTest, CutsToWholeCharactersWithDots)
+{
+    ctltest::Canvas c(10, 10);
+    CFont font;
+    font.CreatePointFont(90, "宋体");
+    c.dc.SelectObject(&font);
+    const FitCase& fc = GetParam();
+    const CString text(fc.text);
+    const int room = fc.roomOf ? c.dc.GetTextExtent(fc.roomOf).cx : 1;
+    const CString got = CGuiGridCtrl::FitText(&c.dc, text, room);
+    if (!fc.cut) {
+        EXPECT_EQ(got, text);
+        return;
+    }
+    EXPECT_LE(c.dc.GetTextExtent(got, got.GetLength()).cx, room);
+    CString body = got;
+    if (body.GetLength() >= 3 && body.Right(3) == "...")
+        body = body.Left(body.GetLength() - 3);
+    EXPECT_EQ(text.Left(body.GetLength()), body);                       // a start of the text
+    EXPECT_TRUE(mfc::IsCharBoundary(text.View(), std::size_t(body.GetLength())));
+    EXPECT_LT(got.GetLength(), text.GetLength() + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FitTextTest,
+                         ::testing::Values(FitCase{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", false},
+                                           FitCase{"ABCDEFGHIJKLMNOP", "ABCDEFG", true},
+                                           FitCase{"中文字符测试文本", "中文字符", true},
+                                           FitCase{"中a文b字c符d", "中a文", true},
+                                           FitCase{"ABCDEFGH", "..", true},
+                                           FitCase{"中文字符", nullptr, true}));
+
+TEST(FitText, TooNarrowForDotsCutsWithoutThem)
+{
+    ctltest::Canvas c(10, 10);
+    EXPECT_EQ(CGuiGridCtrl::FitText(&c.dc, "ABCDEF", 1), CString());
+    EXPECT_EQ(CGuiGridCtrl::FitText(&c.dc, "中文", 1), CString());
+}
+
+} // namespace
