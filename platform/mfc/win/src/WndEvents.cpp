@@ -64,29 +64,6 @@ bool HostForeignEvent(WndHostBase* host, QEvent* event, const std::function<bool
 
 namespace {
 
-UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
-{
-    UINT flags = 0;
-    if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
-    if (mods & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (mods & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
-}
-
-UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
-{
-    const bool down = type == QEvent::MouseButtonPress;
-    const bool dbl = type == QEvent::MouseButtonDblClick;
-    switch (button) {
-    case Qt::LeftButton: return dbl ? WM_LBUTTONDBLCLK : down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case Qt::RightButton: return dbl ? WM_RBUTTONDBLCLK : down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    case Qt::MiddleButton: return down || dbl ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    default: return 0;
-    }
-}
-
 // GBK code of one character as WM_CHAR carries it: a byte, or a double-byte
 // character as (lead << 8) | trail.
 UINT GbkCode(const QString& ch)
@@ -230,13 +207,13 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
         auto* me = static_cast<QMouseEvent*>(e);
         if (LastInput().IsRepeat(w, me))
             return false;
-        const UINT msg = e->type() == QEvent::MouseMove ? WM_MOUSEMOVE : MouseMessage(e->type(), me->button());
+        const UINT msg = e->type() == QEvent::MouseMove ? WM_MOUSEMOVE : WndInput::MouseMessage(e->type(), me->button());
         if (!msg)
             return false;
         const QPoint p = me->position().toPoint();
         if (msg == WM_RBUTTONDOWN)
             m_bSwallowContextMenu = false;
-        return DispatchEvent(host, e, msg, MouseFlags(me->buttons(), me->modifiers()), MAKELPARAM(p.x(), p.y()));
+        return DispatchEvent(host, e, msg, WndInput::MouseFlags(me->buttons(), me->modifiers()), MAKELPARAM(p.x(), p.y()));
     }
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(e);
@@ -244,7 +221,7 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
             return false;
         const QPoint g = we->globalPosition().toPoint();
         return DispatchEvent(host, e, WM_MOUSEWHEEL,
-                             MAKEWPARAM(MouseFlags(we->buttons(), we->modifiers()), we->angleDelta().y()),
+                             MAKEWPARAM(WndInput::MouseFlags(we->buttons(), we->modifiers()), we->angleDelta().y()),
                              MAKELPARAM(g.x(), g.y()));
     }
     case QEvent::Leave:

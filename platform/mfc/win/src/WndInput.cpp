@@ -100,9 +100,7 @@ bool WndInput::PreTranslate(MSG* msg)
     return WalkWindows(msg);
 }
 
-namespace {
-
-UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+UINT WndInput::MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 {
     UINT flags = 0;
     if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
@@ -113,7 +111,7 @@ UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
     return flags;
 }
 
-UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
+UINT WndInput::MouseMessage(QEvent::Type type, Qt::MouseButton button)
 {
     const bool down = type == QEvent::MouseButtonPress;
     const bool dbl = type == QEvent::MouseButtonDblClick;
@@ -124,6 +122,8 @@ UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
     default: return 0;
     }
 }
+
+namespace {
 
 // The nearest hosted widget at or above w.
 QWidget* HostedAncestor(QWidget* w)

@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QEvent;
+#include <QEvent>
 
 class WndInput : public QObject {
 public:
@@ -29,6 +29,10 @@ public:
     static bool LastKeyBackward();
     // Windows virtual-key code of a Qt key (0 when there is none).
     static UINT VirtualKey(int qtKey, bool keypad);
+    // MK_* flags of the pressed buttons and modifier keys.
+    static UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
+    // WM_[LRM]BUTTON{DOWN,UP,DBLCLK} of a press, release or double click.
+    static UINT MouseMessage(QEvent::Type type, Qt::MouseButton button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
