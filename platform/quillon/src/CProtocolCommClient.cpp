@@ -1,6 +1,7 @@
 #include "CProtocolCommClient.h"
 
 #include "CAppProcess.h"
+#include "ConfigNumber.h"
 #include "CProtocolProcess.h"
 #include "CSocketIo.h"
 #include "Config.h"
@@ -20,23 +21,6 @@ private:
     CProtocolCommClient* m_owner;
 };
 
-namespace {
-
-bool ReadNumber(CConfig* node, const char* key, long max, long& out)
-{
-    std::string text;
-    if (node->GetProperty(key, text) != 0 || text.empty())
-        return false;
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v <= 0 || v > max)
-        return false;
-    out = v;
-    return true;
-}
-
-} // namespace
-
 CProtocolCommClient::CProtocolCommClient() : m_connector(new CConnector(this))
 {
 }
@@ -54,13 +38,13 @@ int CProtocolCommClient::Init(CConfig* node)
     std::string host;
     long port = 0, value = 0;
     node->GetProperty("ip", host);
-    if (host.empty() || !ReadNumber(node, "port", 65535, port))
+    if (host.empty() || !quillon::ReadPositive(node, "port", 65535, port))
         return -1;
     m_host = host;
     m_port = static_cast<int>(port);
-    if (ReadNumber(node, "connect_timeout", 3600, value))
+    if (quillon::ReadPositive(node, "connect_timeout", 3600, value))
         m_connectTimeout = std::chrono::seconds(value);
-    if (ReadNumber(node, "reconnect_interval", 3600000, value))
+    if (quillon::ReadPositive(node, "reconnect_interval", 3600000, value))
         m_reconnect = std::chrono::milliseconds(value);
     if (GetStage() == STAGE_CREATED)
         SetStage(STAGE_INIT);

@@ -1,5 +1,6 @@
 #include "CTcpShortComm.h"
 
+#include "ConfigNumber.h"
 #include "CProxyHandshake.h"
 #include "CSocketIo.h"
 #include "Config.h"
@@ -8,23 +9,6 @@
 #include <cstdlib>
 
 using quillon::EError;
-
-namespace {
-
-bool ReadPositive(CConfig* node, const char* key, long max, long& out)
-{
-    std::string text;
-    if (node->GetProperty(key, text) != 0 || text.empty())
-        return false;
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v <= 0 || v > max)
-        return false;
-    out = v;
-    return true;
-}
-
-} // namespace
 
 CTcpShortComm::~CTcpShortComm()
 {
@@ -38,14 +22,14 @@ int CTcpShortComm::Init(CConfig* node)
     std::string host;
     long port = 0;
     node->GetProperty("ip", host);
-    if (host.empty() || !ReadPositive(node, "port", 65535, port))
+    if (host.empty() || !quillon::ReadPositive(node, "port", 65535, port))
         return -1;
     m_host = host;
     m_port = static_cast<int>(port);
     long secs = 0;
-    if (ReadPositive(node, "connect_timeout", 3600, secs))
+    if (quillon::ReadPositive(node, "connect_timeout", 3600, secs))
         m_connectTimeout = std::chrono::seconds(secs);
-    if (ReadPositive(node, "proxy_timeout", 3600, secs))
+    if (quillon::ReadPositive(node, "proxy_timeout", 3600, secs))
         m_proxyTimeout = std::chrono::seconds(secs);
     return 0;
 }
