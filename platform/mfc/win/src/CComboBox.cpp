@@ -3,6 +3,7 @@
 #include "WndHost.h"
 #include "WndInternal.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
