@@ -235,6 +235,7 @@ TEST_F(Broadcast, BroadcastsReachTheReceiverInOrder)
 
 TEST_F(Broadcast, PacketsGoOutThroughThePoint)
 {
+    Flush();   // the login answer has been handled: the connection is ready to send
     CBroadcastPacket p("onClientNotice");
     p.AddParameter("k", std::string("v"));
     EXPECT_EQ(env.Comm().GetYC()->SendPacket(p), 0);
