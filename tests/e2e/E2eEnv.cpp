@@ -172,13 +172,17 @@ void E2eEnv::SetLoggedOut()
 
 void E2eEnv::Reset()
 {
+    if (CProtocolCpCli* yc = m_comm->GetYC())
+        yc->Stop();
+    if (!WaitUntil([this] { return m_sim->Broadcast().Connections() == 0; }, kPatience))
+        ADD_FAILURE() << "the front end still holds a broadcast connection";
     m_sim->ResetKnobs();
     proxySettings = ProxySettings();
     OpenShortRoutes();
     m_prompts.Take();
     m_messages.Clear();
     SetLoggedIn();
-    sessionInfo.requestTimeout = 5;
+    sessionInfo.requestTimeout = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(kPatience).count());
 }
 
 int E2eEnv::Request(ERoute route, BodyReq& req, BodyRsp& rsp, tagRspHead& head)

@@ -14,10 +14,17 @@
 // B1C, "A003" B2C, "E003" B3C, "6002" B4C, "D010" B6C -- and BodyReq /
 // BodyRsp carry a raw body and parameters both ways.
 //
-// Between tests: Reset() returns the front end to its plain behaviour,
+// Between tests: Reset() stops the broadcast connection and waits until the
+// front end has let go of it, returns the front end to its plain behaviour,
 // re-opens the short routes without a proxy, clears the recorders and gives
 // the session the login's key and id (SetLoggedIn) or empties them
 // (SetLoggedOut).
+//
+// Waiting: tests wait for conditions (the connection's state, the front
+// end's counters, the recorders), never for a fixed time.  kPatience is the
+// ceiling of every such wait: long enough that a busy machine only makes a
+// passing test slower, reached only by a test that fails.  The request
+// time-out is as generous, for the same reason.
 #pragma once
 
 #include "CCommHandler.h"
@@ -38,6 +45,8 @@
 namespace e2e {
 
 using frontsim::ERoute;
+
+inline constexpr std::chrono::milliseconds kPatience{30000};
 
 const char* RouteKey(ERoute route);
 

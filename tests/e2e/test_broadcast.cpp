@@ -76,8 +76,9 @@ protected:
         ASSERT_NE(node, nullptr);
         node->SetProperty("port", std::to_string(server.Port()));
         ASSERT_EQ(env.Comm().OpenInterfaceYC("127.0.0.1", "e2e-user"), 0);
-        ASSERT_TRUE(server.WaitLoggedIn(1, 3000ms));
-        ASSERT_TRUE(env.Messages().WaitConnStates(1, 1000ms));
+        // Reset left the front end without any connection: this one is ours.
+        ASSERT_TRUE(server.WaitLoggedIn(1, kPatience));
+        ASSERT_TRUE(env.Messages().WaitConnStates(1, kPatience));
     }
 
     void TearDown() override
@@ -96,25 +97,42 @@ protected:
     // client once the receiver holds the marker.
     void Flush()
     {
+        WaitForOneConnection();
         const std::size_t before = TheReceiver().Packets().size();
         CBroadcastPacket marker("onFlushMarker");
         ASSERT_EQ(server.PushRaw(Encoded(marker)), 1);
-        ASSERT_TRUE(TheReceiver().Wait(before + 1, 2000ms));
+        ASSERT_TRUE(TheReceiver().Wait(before + 1, kPatience));
+    }
+
+    // After the client lost a connection the front end may still hold the
+    // old one for a while (its reader has not seen the close yet); whatever
+    // it pushes must reach only the live one.
+    void WaitForOneConnection()
+    {
+        ASSERT_TRUE(E2eEnv::WaitUntil([&] { return server.Connections() == 1; }, kPatience))
+            << server.Connections() << " connections";
     }
 
     void ExpectReconnected()
     {
-        EXPECT_TRUE(server.WaitLogins(2, 3000ms));
-        EXPECT_TRUE(server.WaitLoggedIn(1, 3000ms));
-        ASSERT_TRUE(env.Messages().WaitConnStates(3, 2000ms));
+        ASSERT_TRUE(server.WaitLogins(2, kPatience));
+        ASSERT_TRUE(env.Messages().WaitConnStates(3, kPatience));
         EXPECT_EQ(env.Messages().ConnStates(), (std::vector<std::uintptr_t>{1, 2, 1}));
+        WaitForOneConnection();
+        EXPECT_EQ(server.LoggedIn(), 1);
+        EXPECT_EQ(server.Logins(), 2);
         // Broadcasts flow again on the new connection.
         CBroadcastPacket p("onRecvSpotQuotation");
         p.AddParameter("seq", std::string("after"));
         TheReceiver().Clear();
         ASSERT_EQ(server.Push(p), 1);
-        ASSERT_TRUE(TheReceiver().Wait(1, 2000ms));
-        EXPECT_EQ(TheReceiver().Packets().back().GetCmdID(), "onRecvSpotQuotation");
+        ASSERT_TRUE(TheReceiver().Wait(1, kPatience));
+        const auto got = TheReceiver().Packets();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].GetCmdID(), "onRecvSpotQuotation");
+        std::string seq;
+        got[0].GetParameterVal("seq", seq);
+        EXPECT_EQ(seq, "after");
     }
 
     E2eEnv& env = E2eEnv::Get();
@@ -161,8 +179,8 @@ TEST_F(Broadcast, OnlyCode0000LogsIn)
         env.Messages().Clear();
         server.ClearRecords();
         server.CloseConnections();
-        ASSERT_TRUE(env.Messages().WaitConnStates(2, 2000ms)) << code;
-        ASSERT_TRUE(server.WaitLogins(1, 2000ms)) << code;
+        ASSERT_TRUE(env.Messages().WaitConnStates(2, kPatience)) << code;
+        ASSERT_TRUE(server.WaitLogins(1, kPatience)) << code;
         Flush();
         EXPECT_EQ(Process()->IsLogin(), std::string(code) == "0000") << code;
     }
@@ -171,7 +189,7 @@ TEST_F(Broadcast, OnlyCode0000LogsIn)
 TEST_F(Broadcast, ServerHeartbeatIsAnsweredAndNotHandedOver)
 {
     ASSERT_EQ(server.SendConnectTest(), 1);
-    EXPECT_TRUE(server.WaitReceived("ConnectTestRsp", 1, 2000ms));
+    ASSERT_TRUE(server.WaitReceived("ConnectTestRsp", 1, kPatience));
     Flush();
     for (const auto& p : TheReceiver().Packets())
         EXPECT_NE(p.GetCmdID(), "ConnectTest");
@@ -186,9 +204,9 @@ TEST_F(Broadcast, ClientHeartbeatAfterAQuietTick)
     EXPECT_EQ(yc->OnTimer(interval), 0);
     EXPECT_EQ(server.CountReceived("ConnectTest"), 0);
     EXPECT_EQ(yc->OnTimer(interval), 0);   // a quiet tick: heartbeat
-    ASSERT_TRUE(server.WaitReceived("ConnectTest", 1, 2000ms));
+    ASSERT_TRUE(server.WaitReceived("ConnectTest", 1, kPatience));
     // The answer resets the idle count.
-    EXPECT_TRUE(E2eEnv::WaitUntil([&] { return yc->IdleTicks() == 0; }, 2000ms));
+    EXPECT_TRUE(E2eEnv::WaitUntil([&] { return yc->IdleTicks() == 0; }, kPatience));
     EXPECT_EQ(interval, CProcessInterfaceYC::kHeartbeatSeconds);
 }
 
@@ -203,7 +221,7 @@ TEST_F(Broadcast, LongSilenceClosesAndReconnects)
     for (int i = 0; i <= CProcessInterfaceYC::kMaxSilentTicks && result == 0; ++i)
         result = yc->OnTimer(interval);
     EXPECT_EQ(result, -1);
-    EXPECT_TRUE(server.WaitReceived("ConnectTest", 1, 2000ms));
+    EXPECT_TRUE(server.WaitReceived("ConnectTest", 1, kPatience));
     server.SetAnswerHeartbeat(true);
     ExpectReconnected();
 }
@@ -219,7 +237,7 @@ TEST_F(Broadcast, BroadcastsReachTheReceiverInOrder)
         p.AddParameter("text", std::string("行情\r\n 'quoted' ") + std::to_string(i) + "  ");
         ASSERT_EQ(server.Push(p), 1);
     }
-    ASSERT_TRUE(TheReceiver().Wait(kCount, 3000ms));
+    ASSERT_TRUE(TheReceiver().Wait(kCount, kPatience));
     const auto got = TheReceiver().Packets();
     ASSERT_EQ(got.size(), static_cast<std::size_t>(kCount));
     for (int i = 0; i < kCount; ++i) {
@@ -239,7 +257,7 @@ TEST_F(Broadcast, PacketsGoOutThroughThePoint)
     CBroadcastPacket p("onClientNotice");
     p.AddParameter("k", std::string("v"));
     EXPECT_EQ(env.Comm().GetYC()->SendPacket(p), 0);
-    ASSERT_TRUE(server.WaitReceived("onClientNotice", 1, 2000ms));
+    ASSERT_TRUE(server.WaitReceived("onClientNotice", 1, kPatience));
 }
 
 TEST_F(Broadcast, ServerCloseReconnects)
@@ -278,7 +296,7 @@ TEST_F(Broadcast, CutFrameWaitsForTheRest)
     const std::string bytes = Encoded(p);
     ASSERT_EQ(server.PushRaw(bytes.substr(0, 11)), 1);
     ASSERT_EQ(server.PushRaw(bytes.substr(11)), 1);
-    ASSERT_TRUE(TheReceiver().Wait(1, 2000ms));
+    ASSERT_TRUE(TheReceiver().Wait(1, kPatience));
     EXPECT_EQ(TheReceiver().Packets()[0].GetCmdID(), "onRecvRtnSpotMatch");
     EXPECT_EQ(server.Logins(), 1);
 }
@@ -287,11 +305,14 @@ TEST_F(Broadcast, RefusedReconnectionsKeepTrying)
 {
     server.SetRefuse(true);
     const int before = server.ConnectionsAccepted();
+    const int logins = server.Logins();
     server.CloseConnections();
-    ASSERT_TRUE(E2eEnv::WaitUntil([&] { return server.ConnectionsAccepted() >= before + 2; }, 3000ms));
-    EXPECT_EQ(server.LoggedIn(), 0);
+    ASSERT_TRUE(E2eEnv::WaitUntil([&] { return server.ConnectionsAccepted() >= before + 2; }, kPatience));
+    EXPECT_EQ(server.Logins(), logins) << "a refused connection never gets as far as a login";
     server.SetRefuse(false);
-    EXPECT_TRUE(server.WaitLoggedIn(1, 3000ms));
+    ASSERT_TRUE(server.WaitLogins(logins + 1, kPatience));
+    WaitForOneConnection();
+    EXPECT_EQ(server.LoggedIn(), 1);
 }
 
 } // namespace

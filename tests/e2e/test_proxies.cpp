@@ -166,9 +166,11 @@ TEST_P(Proxies, BroadcastConnectionLogsInThroughTheProxy)
     Proxy().SetCredentials(c.user, c.password);
     UseProxy(c.user, c.password);
     OpenBroadcast();
-    EXPECT_TRUE(env.Sim().Broadcast().WaitLoggedIn(1, 3000ms));
-    ASSERT_TRUE(Proxy().WaitRecords(1, 1000ms));
+    // Reset left the front end without any connection: this one is ours.
+    EXPECT_TRUE(env.Sim().Broadcast().WaitLoggedIn(1, kPatience));
+    ASSERT_TRUE(Proxy().WaitRecords(1, kPatience));
     const auto records = Proxy().Records();
+    ASSERT_EQ(records.size(), 1u);
     EXPECT_TRUE(records[0].tunnelled);
     EXPECT_EQ(records[0].handshake,
               ExpectedHandshake(c.type, c.user, c.password, env.Sim().Broadcast().Port()));
@@ -186,10 +188,11 @@ TEST_P(Proxies, BroadcastConnectionRetriesARefusingProxy)
     OpenBroadcast();
     // Refused again and again (every 20 ms), never logged in; once the proxy
     // lets it through the connection logs in.
-    ASSERT_TRUE(Proxy().WaitRecords(2, 3000ms));
+    ASSERT_TRUE(Proxy().WaitRecords(2, kPatience));
     EXPECT_EQ(env.Sim().Broadcast().Logins(), 0);
+    EXPECT_EQ(Proxy().Tunnels(), 0);
     Proxy().SetRefuse(false);
-    EXPECT_TRUE(env.Sim().Broadcast().WaitLoggedIn(1, 3000ms));
+    EXPECT_TRUE(env.Sim().Broadcast().WaitLoggedIn(1, kPatience));
     CloseBroadcast();
 }
 

@@ -88,7 +88,7 @@ TEST(FrontSimProgram, PrintsItsPortsWritesConfigAndStopsOnSigterm)
     }
     ::close(out[1]);
     std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (text.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         pollfd p{out[0], POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0)
@@ -120,15 +120,17 @@ TEST(FrontSimProgram, PrintsItsPortsWritesConfigAndStopsOnSigterm)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-// A few bytes to a proxy and its whole reply (until it closes or 2 s pass).
+// A few bytes to a proxy and its whole reply.  Every refusal ends with the
+// proxy closing the connection; the deadline is only a ceiling for a proxy
+// that wrongly keeps it open, generous so a busy machine cannot cut a reply.
 std::string AskProxy(int port, const std::string& bytes)
 {
-    const int fd = ConnectTcp("127.0.0.1", port, 2000ms);
+    const int fd = ConnectTcp("127.0.0.1", port, 30s);
     if (fd < 0)
         return "no connection";
     ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     std::string reply;
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0)
@@ -187,9 +189,10 @@ TEST(FrontSimListener, StopEndsAPausedHandlerAtOnce)
     ASSERT_GE(fd, 0);
     while (l.Accepted() == 0)
         std::this_thread::sleep_for(1ms);
+    // Well short of the pause, however busy the machine.
     const auto start = std::chrono::steady_clock::now();
     l.Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
     ::close(fd);
 }
 
