@@ -60,9 +60,7 @@ TEST_P(EveryFault, FailsTheRequestWithoutAnAnswer)
     BodyRsp rsp;
     tagRspHead head;
     std::memset(&head, 'x', sizeof head);
-    const int r = Send(c.route, rsp, head);
-    EXPECT_NE(r, 0);
-    EXPECT_NE(r, -2);
+    EXPECT_EQ(Send(c.route, rsp, head), -1);
     EXPECT_FALSE(rsp.unpacked);
     EXPECT_EQ(head.returnCode[0], '\0');
     EXPECT_TRUE(env.Prompts().Take().empty());
@@ -96,9 +94,7 @@ TEST_F(ShortFaults, RefusedConnectionFails)
     env.Sim().Route(ERoute::B3C).SetRefuse(true);
     BodyRsp rsp;
     tagRspHead head;
-    const int r = Send(ERoute::B3C, rsp, head);
-    EXPECT_NE(r, 0);
-    EXPECT_NE(r, -2);
+    EXPECT_EQ(Send(ERoute::B3C, rsp, head), -1);
     EXPECT_FALSE(rsp.unpacked);
     EXPECT_EQ(env.Sim().Route(ERoute::B3C).RequestCount(), 0);
     ExpectRecovers(ERoute::B3C);
@@ -159,7 +155,8 @@ TEST_F(ShortFaults, Hjer02IsOnlyReadFromARealAnswer)
     BodyRsp rsp;
     tagRspHead head;
     std::memcpy(head.returnCode, "HJER02    ", 10);
-    EXPECT_NE(Send(ERoute::B2C, rsp, head), 0);
+    EXPECT_EQ(Send(ERoute::B2C, rsp, head), -1);
+    EXPECT_EQ(head.returnCode[0], '\0');
     EXPECT_TRUE(env.Prompts().Take().empty());
 }
 
@@ -175,8 +172,10 @@ TEST_F(ShortFaults, SlowAnswerWithinTheTimeoutArrives)
 TEST_F(ShortFaults, AnswerPastTheTimeoutFails)
 {
     // The route's own exchange with a short deadline (requests themselves
-    // count the time-out in whole seconds).
-    env.Sim().Route(ERoute::B2C).SetFault(Fault{EFault::Delay, 2000ms});
+    // count the time-out in whole seconds).  The answer would come only
+    // after kPatience: a time-out is the one way this exchange can end
+    // before that; the front end's connection ends with the test program.
+    env.Sim().Route(ERoute::B2C).SetFault(Fault{EFault::Delay, kPatience});
     auto* point = dynamic_cast<CTcpShortCpCli<CProcessInterfaceB2C>*>(env.Comm().GetB2C());
     ASSERT_NE(point, nullptr);
     ASSERT_EQ(point->Comm().Connect(), 0);
@@ -186,7 +185,7 @@ TEST_F(ShortFaults, AnswerPastTheTimeoutFails)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(point->Process()->SendPacketWithin(request, answer, 150ms), -1);
     EXPECT_EQ(point->Process()->GetLastError(), quillon::EError::Timeout);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
     point->Comm().DisConnect();
     ExpectRecovers(ERoute::B2C);
 }

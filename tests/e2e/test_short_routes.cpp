@@ -147,8 +147,7 @@ TEST_P(AnswerForms, AcceptsOnlyTheRoutesForms)
         EXPECT_EQ(rsp.body, "form answer");
         EXPECT_EQ(rsp.Param("p"), "v");
     } else {
-        EXPECT_NE(r, 0);
-        EXPECT_NE(r, -2);
+        EXPECT_EQ(r, -1);
         EXPECT_FALSE(rsp.unpacked);
     }
 }

@@ -381,8 +381,8 @@ TEST(CommHandler, BroadcastConnectionThroughHttpProxy)
             ASSERT_FALSE(c.empty());
             req += c;
         }
-        EXPECT_EQ(req.rfind("CONNECT 10.1.2.3:9100 HTTP/1.1\r\n", 0), 0u);
-        EXPECT_NE(req.find("Proxy-Authorization: Basic bWU6c2VjcmV0\r\n"), std::string::npos);
+        EXPECT_EQ(req, "CONNECT 10.1.2.3:9100 HTTP/1.1\r\nHost: 10.1.2.3:9100\r\n"
+                       "Authorization: Basic bWU6c2VjcmV0\r\nProxy-Authorization: Basic bWU6c2VjcmV0\r\n\r\n");
         commtest::WriteAll(fd, "HTTP/1.1 403 Forbidden\r\n\r\n");
         EXPECT_TRUE(commtest::PeerClosed(fd));
         ::close(fd);

@@ -129,11 +129,19 @@ std::string Desc(const std::string& frame, const std::string& key, const std::st
     return packet;
 }
 
+// What Desc gives for Request(key): its encoding with the 8 leading bytes,
+// which requests leave out, as zeros.
+std::string RequestAsDecrypted(const char* key = "D002")
+{
+    CTradePacket p = Request(key);
+    return std::string(8, '\0') + Encoded(p).substr(8);
+}
+
 TEST_F(ShortRouteTest, B2CBeforeLoginUsesTheNodeKeyAndId)
 {
     Serve([](const std::string& req) {
         EXPECT_EQ(req.substr(9, 10), kNodeSid);
-        EXPECT_FALSE(Desc(req, kNodeKey, kNodeIv).empty()) << "encrypted with the node's key";
+        EXPECT_EQ(Desc(req, kNodeKey, kNodeIv), RequestAsDecrypted()) << "encrypted with the node's key";
         std::string frame;
         ShortFrame::EncodeAnswer(ERoute::B2C, 3, commKeys.builtInKey, kNodeIv, kNodeSid, AnswerPacket(), frame);
         return frame;
@@ -152,7 +160,7 @@ TEST_F(ShortRouteTest, B6CAfterLoginUsesTheSessionKeyAndGzipAnswers)
     const std::string big(200000, 'z');   // longer than 128 KiB once inflated
     Serve([&big](const std::string& req) {
         EXPECT_EQ(req.substr(9, 10), kSessSid);
-        EXPECT_FALSE(Desc(req, kSessKey, commKeys.builtInIv).empty());
+        EXPECT_EQ(Desc(req, kSessKey, commKeys.builtInIv), RequestAsDecrypted());
         std::string frame;
         ShortFrame::EncodeAnswer(ERoute::B6C, 2, "", "", kSessSid, AnswerPacket(big), frame);
         return frame;
@@ -259,6 +267,7 @@ TEST_F(ShortRouteTest, B1CLoginRouteWithCertificate)
         std::string packet;
         ShortFrame::Parsed p;
         EXPECT_EQ(ShortFrame::DecodeRequest(req.data(), req.size(), "", "", priv, packet, &p), ShortFrame::EError::None);
+        EXPECT_EQ(packet, RequestAsDecrypted("D001"));
         EXPECT_EQ(p.flag, ShortFrame::kFlagRsa);
         EXPECT_EQ(p.sessionId, std::string(10, ' '));
         std::string frame;

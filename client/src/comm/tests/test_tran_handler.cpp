@@ -391,7 +391,8 @@ TEST_F(NotifyListTest, ConcurrentRegistrationAndBroadcast)
     }
     stop = true;
     broadcaster.join();
-    EXPECT_LE(list->Size(), 16u);
+    // The broadcasts only read: the list is what the registrations alone leave.
+    EXPECT_EQ(list->Snapshot(), (std::vector<HWND>{Wnd(6), Wnd(8), Wnd(11), Wnd(13), Wnd(14), Wnd(15), Wnd(16)}));
 }
 
 } // namespace
