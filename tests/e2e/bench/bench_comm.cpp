@@ -1,19 +1,29 @@
 // Throughput of the communication core against the simulated front end,
 // each figure printed as a ratio against its baseline from the same run.
 //
-//   BM_TranRequest      one request and answer through TranRequest on a 3DES
-//                       route (300-byte body both ways), a fresh connection
-//                       each time
-//   BM_RawExchange      the same request and answer bytes over a plain TCP
-//                       exchange on a fresh connection each time (the front
-//                       end answers with canned bytes)
+//   BM_RoundTrips       request and answer round trips, each on a fresh
+//                       connection, in pairs: one through TranRequest on a
+//                       3DES route (300-byte body both ways), then the very
+//                       same request and answer bytes over a plain TCP
+//                       exchange (the baseline), the order turning each
+//                       time.  In both the front end reads the whole request
+//                       frame and answers with the same canned bytes (one
+//                       answer frame, built and encrypted once before the
+//                       run), so the ratio measures the client's own work --
+//                       packing, 3DES both ways, framing, decoding -- and
+//                       not the front end's; pairing puts both under the
+//                       same load of the machine.  The client thread's CPU
+//                       time per round trip is printed beside the ratio: it
+//                       shows what the client adds (the raw exchange's
+//                       thread does little but system calls), which a loaded
+//                       machine changes less than the wall clock.
 //   BM_BroadcastDecode  one 20-field quotation decoded and handed through the
 //                       handler's Forward to a receiver, on this thread
 //   BM_BroadcastStream  the same quotations over the broadcast connection:
 //                       the front end writes a batch at once, the client's
 //                       connection thread frames, decodes and hands them over
 //
-// Targets: TranRequest at least 0.5 of the raw rate; broadcasts at least
+// Targets: TranRequest at least 0.8 of the raw rate; broadcasts at least
 // 300,000 a second on one core.  The stream figure is also given per CPU
 // second of the threads that do the work, which a loaded machine leaves
 // steady where the wall clock is not.
@@ -182,47 +192,19 @@ void Record(benchmark::State& state, const char* name, Clock::duration elapsed, 
     state.SetItemsProcessed(items);
 }
 
-void BM_TranRequest(benchmark::State& state)
+// Makes the route answer every frame with the canned answer to one real
+// request; the sample request frame for the raw exchange.  false when the
+// front end did not answer the sample.
+bool CanAnswers(World& w, std::string& sampleFrame)
 {
-    World& w = TheWorld();
-    if (!w.ok) {
-        state.SkipWithError("set-up failed");
-        return;
-    }
-    w.sim.Route(ERoute::B2C).SetRawAnswer(std::string());
-    Req req;
-    long n = 0;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        Rsp rsp;
-        tagRspHead head;
-        if (CTranHandler::TranRequest(head, &w.handler, kKey, req, rsp) != 0 || rsp.size != 300) {
-            state.SkipWithError("request failed");
-            return;
-        }
-        ++n;
-    }
-    Record(state, "tran", Clock::now() - start, n);
-}
-
-void BM_RawExchange(benchmark::State& state)
-{
-    World& w = TheWorld();
-    if (!w.ok) {
-        state.SkipWithError("set-up failed");
-        return;
-    }
-    // The very bytes of one TranRequest exchange.
     frontsim::ShortRouteServer& route = w.sim.Route(ERoute::B2C);
     route.SetRawAnswer(std::string());
     route.ClearRecords();
     Req req;
     Rsp rsp;
     tagRspHead head;
-    if (CTranHandler::TranRequest(head, &w.handler, kKey, req, rsp) != 0 || route.Requests().empty()) {
-        state.SkipWithError("no request to replay");
-        return;
-    }
+    if (CTranHandler::TranRequest(head, &w.handler, kKey, req, rsp) != 0 || route.Requests().empty())
+        return false;
     const frontsim::ShortRequest sample = route.Requests().back();
     frontsim::ShortAnswer answer;
     tagRspHead rh;
@@ -230,20 +212,62 @@ void BM_RawExchange(benchmark::State& state)
     std::memcpy(&rh, &q, sizeof rh);
     answer.packet.SetHeader(rh);
     answer.SetBody(sample.packet.GetBody());
-    route.SetRawAnswer(route.FrameAnswer(answer));
+    const std::string canned = route.FrameAnswer(answer);
+    if (canned.empty())
+        return false;
+    route.SetRawAnswer(canned);
+    sampleFrame = sample.frame;
+    return true;
+}
 
-    long n = 0;
+void BM_RoundTrips(benchmark::State& state)
+{
+    World& w = TheWorld();
+    std::string sample;
+    if (!w.ok || !CanAnswers(w, sample)) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    const int port = w.sim.Route(ERoute::B2C).Port();
+    Req req;
     std::string got;
-    const auto start = Clock::now();
+    Clock::duration tranTime{}, rawTime{};
+    double tranCpu = 0, rawCpu = 0;
+    long n = 0;
+    auto tran = [&] {
+        Rsp rsp;
+        tagRspHead head;
+        return CTranHandler::TranRequest(head, &w.handler, kKey, req, rsp) == 0 && rsp.size == 300;
+    };
+    auto raw = [&] { return frontsim::RawExchange(port, sample, got) == 0; };
+    auto timed = [](const auto& exchange, Clock::duration& wall, double& cpu) {
+        const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const auto t0 = Clock::now();
+        const bool ok = exchange();
+        wall += Clock::now() - t0;
+        cpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0;
+        return ok;
+    };
     for (auto _ : state) {
-        if (frontsim::RawExchange(route.Port(), sample.frame, got) != 0) {
-            state.SkipWithError("raw exchange failed");
+        const bool ok = n % 2 ? timed(raw, rawTime, rawCpu) && timed(tran, tranTime, tranCpu)
+                              : timed(tran, tranTime, tranCpu) && timed(raw, rawTime, rawCpu);
+        if (!ok) {
+            state.SkipWithError("round trip failed");
             return;
         }
         ++n;
     }
-    Record(state, "raw", Clock::now() - start, n);
-    route.SetRawAnswer(std::string());
+    w.sim.Route(ERoute::B2C).SetRawAnswer(std::string());
+    Record(state, "tran", tranTime, n);
+    const double rawSecs = std::chrono::duration<double>(rawTime).count();
+    if (rawSecs > 0)
+        Rates()["raw"] = static_cast<double>(n) / rawSecs;
+    if (tranCpu > 0 && rawCpu > 0) {
+        Rates()["tran_cpu"] = static_cast<double>(n) / tranCpu;
+        Rates()["raw_cpu"] = static_cast<double>(n) / rawCpu;
+    }
+    state.counters["tran/s"] = Rates()["tran"];
+    state.counters["raw/s"] = Rates()["raw"];
 }
 
 void BM_BroadcastDecode(benchmark::State& state)
@@ -315,8 +339,7 @@ void BM_BroadcastStream(benchmark::State& state)
         Rates()["stream_cpu"] = static_cast<double>(total) / cpu;
 }
 
-BENCHMARK(BM_TranRequest)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_RawExchange)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_RoundTrips)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_BroadcastDecode)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_BroadcastStream)->Iterations(10)->UseRealTime();
 
@@ -341,7 +364,10 @@ int main(int argc, char** argv)
     auto& r = Rates();
     std::printf("\n");
     if (r.count("raw"))
-        PrintRatio("TranRequest round trips (3DES, 300 bytes)", "tran", r["raw"], "raw TCP exchange", 0.5);
+        PrintRatio("TranRequest round trips (3DES, 300 bytes)", "tran", r["raw"], "raw TCP exchange", 0.8);
+    if (r.count("raw_cpu"))
+        std::printf("%-44s %7.1f us against %.1f us of the raw exchange (3DES both ways is most of the difference)\n",
+                    "client thread CPU per round trip", 1e6 / r["tran_cpu"], 1e6 / r["raw_cpu"]);
     PrintRatio("broadcasts decoded and handed over", "decode", kBroadcastTarget, "300000/s", 1.0);
     PrintRatio("broadcasts over the connection (wall clock)", "stream", kBroadcastTarget, "300000/s", 1.0);
     PrintRatio("broadcasts over the connection (per CPU second)", "stream_cpu", kBroadcastTarget, "300000/s", 1.0);
