@@ -23,6 +23,20 @@ struct PkeyCtxFree {
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 using PkeyCtx = std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree>;
 
+// DES-EDE3-CBC fetched from the default provider once for the process: the
+// implicit fetch behind EVP_des_ede3_cbc() looks the provider up again on
+// every initialisation, a tenth of the cost of a whole request's cipher work.
+// The fetched cipher is freed at exit, before the library's own clean-up
+// (registered earlier, so run later).
+const EVP_CIPHER* Des3Cbc()
+{
+    static const struct Fetched {
+        EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "DES-EDE3-CBC", nullptr);
+        ~Fetched() { EVP_CIPHER_free(cipher); }
+    } fetched;
+    return fetched.cipher != nullptr ? fetched.cipher : EVP_des_ede3_cbc();
+}
+
 EError Des(bool encrypt, std::string_view key, std::string_view iv, std::string_view in, std::string& out)
 {
     out.clear();
@@ -37,7 +51,7 @@ EError Des(bool encrypt, std::string_view key, std::string_view iv, std::string_
         return EError::Crypto;
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
     const auto* v = reinterpret_cast<const unsigned char*>(iv.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_des_ede3_cbc(), nullptr, k, v, encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), Des3Cbc(), nullptr, k, v, encrypt ? 1 : 0) != 1)
         return EError::Crypto;
     std::string buf(in.size() + 16, '\0');
     int n1 = 0, n2 = 0;
