@@ -74,13 +74,10 @@ int CSocketIo::StartConnect(const in_addr& addr, int port, bool& inProgress)
     inProgress = false;
     if (port <= 0 || port > 65535)
         return -1;
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking from the start: two fewer system calls a connection.
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
-    if (!SetNonBlocking(fd)) {
-        ::close(fd);
-        return -1;
-    }
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     sockaddr_in sa{};
