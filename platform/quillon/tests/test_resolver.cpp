@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -18,14 +19,16 @@ using namespace std::chrono_literals;
 namespace {
 
 // A lookup that answers 10.1.2.3 for "front.test", and can be held back.
+// Its state is shared with the lookup function, which an abandoned helper
+// thread may still be running after the test.
 class ScriptedLookup {
 public:
-    ScriptedLookup()
+    ScriptedLookup() : m_state(std::make_shared<State>())
     {
-        CResolver::SetLookup([this](const std::string& host, in_addr& out) {
-            ++calls;
-            std::unique_lock<std::mutex> g(m_lock);
-            m_cv.wait(g, [&] { return !m_hold; });
+        CResolver::SetLookup([state = m_state](const std::string& host, in_addr& out) {
+            ++state->calls;
+            std::unique_lock<std::mutex> g(state->lock);
+            state->cv.wait(g, [&] { return !state->hold; });
             return host == "front.test" && ::inet_pton(AF_INET, "10.1.2.3", &out) == 1;
         });
     }
@@ -36,21 +39,25 @@ public:
     }
     void Hold()
     {
-        std::lock_guard<std::mutex> g(m_lock);
-        m_hold = true;
+        std::lock_guard<std::mutex> g(m_state->lock);
+        m_state->hold = true;
     }
     void Release()
     {
-        std::lock_guard<std::mutex> g(m_lock);
-        m_hold = false;
-        m_cv.notify_all();
+        std::lock_guard<std::mutex> g(m_state->lock);
+        m_state->hold = false;
+        m_state->cv.notify_all();
     }
-    std::atomic<int> calls{0};
+    int Calls() const { return m_state->calls.load(); }
 
 private:
-    std::mutex m_lock;
-    std::condition_variable m_cv;
-    bool m_hold = false;
+    struct State {
+        std::mutex lock;
+        std::condition_variable cv;
+        bool hold = false;
+        std::atomic<int> calls{0};
+    };
+    std::shared_ptr<State> m_state;
 };
 
 std::string Text(const in_addr& a)
@@ -68,7 +75,7 @@ TEST(Resolver, AddressesNamesAndFailures)
     in_addr a{};
     ASSERT_TRUE(CResolver::Resolve("192.168.0.7", a));
     EXPECT_EQ(Text(a), "192.168.0.7");
-    EXPECT_EQ(lookup.calls.load(), 0) << "a dotted address needs no lookup";
+    EXPECT_EQ(lookup.Calls(), 0) << "a dotted address needs no lookup";
     ASSERT_TRUE(CResolver::Resolve("front.test", a));
     EXPECT_EQ(Text(a), "10.1.2.3");
     EXPECT_FALSE(CResolver::Resolve("other.test", a));
@@ -104,6 +111,6 @@ TEST(Resolver, NoLookupOnTheSelectorThread)
     EXPECT_TRUE(onSelector);
     EXPECT_FALSE(name);
     EXPECT_TRUE(dotted);
-    EXPECT_EQ(lookup.calls.load(), 0);
+    EXPECT_EQ(lookup.Calls(), 0);
     EXPECT_FALSE(CSelectorIo::OnSelectorThread());
 }
