@@ -115,9 +115,14 @@ int CCommHandler::OpenShort(P* point, const char* name, bool missingFails,
         return missingFails ? -1 : 0;
     for (const auto& kv : keys)
         node->SetProperty(kv.first, kv.second);
-    point->Init(node);
+    // A refused address or port leaves the point unconfigured (its requests
+    // fail) and is reported, rather than the route keeping its old server.
+    const int result = point->Init(node);
     point->SetProxy(proxySettings.type, proxySettings.address, proxySettings.port, proxySettings.user,
                     proxySettings.password);
+    if (result != 0)
+        return Log()->Log("CommHandler::CCommHandler::OpenShort", __LINE__, E_ERROR, -1, "%s: address or port refused",
+                          name);
     return 0;
 }
 

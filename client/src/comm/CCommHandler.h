@@ -11,13 +11,16 @@
 // OpenInterfaceB1C(ip, port) ... OpenInterfaceB6C(ip): set the route node's
 //   keys ("ip", B1C also "port", B3C also "SessionID"), initialise the point
 //   and give it `proxySettings`.  A missing or empty node: -1 for B1C and B2C,
-//   0 with nothing done for B3C..B6C.  -1 without a configuration or point.
-//   Opening again re-initialises with the new values.
+//   0 with nothing done for B3C..B6C.  -1 without a configuration or point,
+//   and -1 (logged) when the point refuses the node's address or port: the
+//   route is then unconfigured, its requests fail.  Opening again
+//   re-initialises with the new values.
 // OpenInterfaceYC(ip, userId): with a proxy, remembers ip and the node's
 //   "port" as the real target in `proxySettings` and points the node at the
 //   proxy; sets "user_id"; logs "初始化连接点YC"; makes the YC point (key 4),
-//   starts the timer manager and the point.  -1 for a missing node or a point
-//   that cannot start.  A second call replaces the running point.
+//   starts the timer manager and the point.  -1 for a missing node, a point
+//   that refuses the node (address or port unusable; nothing is started) or
+//   a point that cannot start.  A second call replaces the running point.
 // Forward(packet, key): -1 for a key of 7 or more; logs "ApiName:%s" at
 //   error level and gives the packet to every receiver in registration order.
 // Finish: stops YC ("停止连接点YC") and finishes it ("清理连接点YC") -- its

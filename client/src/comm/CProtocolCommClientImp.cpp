@@ -162,7 +162,8 @@ void CProtocolCommClientImp::Stop()
     if (m_yc && m_yc->SocketID() >= 0) {
         Log()->Log("CProtocolCommClientImp::Stop", __LINE__, E_SYSINFO, 0, "ProtocolCommCli closed scoekt:%d",
                    m_yc->SocketID());
-        m_yc->CloseSocket();
+        if (m_yc->CloseSocket() != 0)
+            Log()->Log("CProtocolCommClientImp::Stop", __LINE__, E_ERROR, 0, "%s", "closesocket err");
     }
 }
 
@@ -176,5 +177,7 @@ void CProtocolCommClientImp::Finish()
     }
     if (!m_nmKey.empty())
         CNetMgr::Instance()->SetQueryHandler(m_nmKey, nullptr);
+    if (IsAbandoned())
+        (void)yc.release();   // the stuck selector may still be inside it
     yc.reset();
 }

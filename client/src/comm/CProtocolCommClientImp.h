@@ -16,8 +16,12 @@
 // and, while running, the framework reconnects.
 // SendPacket: -1 ("Connetion has not been established!") while not
 // connected, else the process's result.  Stop: the framework's Stop (the
-// selector thread is joined when this was its last user), then the socket is
-// closed if still open.  Finish: stops, then deletes the process.
+// selector thread is joined when this was its last user), then a socket the
+// process still holds is closed ("ProtocolCommCli closed scoekt:%d"; a close
+// the system refuses logs "closesocket err" at error level).  Finish: stops,
+// then deletes the process -- unless the framework abandoned the connection
+// to a stuck selector, when the process is left alive (leaked) rather than
+// freed under a callback that may still run in it.
 // Threading: Init/Start/Stop/Finish on the owner's thread; a recursive mutex
 // guards the process pointer.
 #pragma once

@@ -3,9 +3,11 @@
 // TCP connection (embedded).
 //
 // Init(node): configures the connection from the node ("ip", "port"; -1 when
-//   they are refused), replaces the process interface with a new T, keeps the
-//   node, runs T::Init(node) (its result is not used) and gives T the
-//   connection; 0.
+//   they are refused -- a port that is not 1-65535 in digits, an address that
+//   does not resolve -- and the point is then unconfigured: its requests fail
+//   with -1 and never reach the server of an earlier Init), replaces the
+//   process interface with a new T, keeps the node, runs T::Init(node) (its
+//   result is not used) and gives T the connection; 0.
 // SendPacket(request, answer, timeout in seconds): -1 without a process
 //   interface or when the connect fails (logged); otherwise T's exchange,
 //   after which the connection is closed whatever the result, which is
@@ -32,9 +34,10 @@ public:
 
     int Init(CConfig* node) override
     {
+        m_process.reset();
+        m_node = nullptr;
         if (m_comm.Init(node) != 0)
             return -1;
-        m_process.reset();
         m_process.reset(new (std::nothrow) T());
         if (!m_process)
             return -1;

@@ -1,6 +1,7 @@
 #include "ProxySettingsFile.h"
 
 #include "AppPaths.h"
+#include "ProfileFile.h"
 #include "ProxyPasswordVault.h"
 #include "SettingsFiles.h"
 
@@ -13,6 +14,14 @@ const char kSection[] = "main";
 CString ProxyValue(const char* key)
 {
     return CSettingsFiles::Read(GetProxyIniPath(), kSection, key, "0", 256);
+}
+
+// The stored password whole: its protected form outgrows any fixed buffer
+// (a 255-byte password takes 385 bytes).
+std::string StoredPassword()
+{
+    const std::string path = mfc::CProfileFile::LocalPathOf(GetProxyIniPath());
+    return mfc::CProfileFile::Lookup(kSection, "proxypassword", path).value_or("0");
 }
 
 CString IntText(int value)
@@ -36,7 +45,7 @@ ProxySettings ReadProxySettings()
     settings.address = ProxyValue("proxyip").Str();
     settings.port = std::atoi(ProxyValue("proxyport"));
     settings.user = ProxyValue("proxyuser").Str();
-    settings.password = CProxyPasswordVault::Reveal(ProxyValue("proxypassword").View());
+    settings.password = CProxyPasswordVault::Reveal(StoredPassword());
     return settings;
 }
 

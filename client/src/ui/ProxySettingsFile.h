@@ -6,9 +6,12 @@
 //   "proxyip"        "0"      256     address
 //   "proxyport"      "0"      256     port (decimal number)
 //   "proxyuser"      "0"      256     user
-//   "proxypassword"  "0"      256     password, stored in the protected form
-//                                     of CProxyPasswordVault; a clear-text
-//                                     value is taken as the password itself
+//   "proxypassword"  "0"      whole   password, stored in the protected form
+//                                     of CProxyPasswordVault (read whole: a
+//                                     password of up to 255 bytes, the SOCKS5
+//                                     limit, outgrows 256 bytes in that form);
+//                                     a clear-text value is taken as the
+//                                     password itself
 // A missing file therefore gives type 0, address "0", port 0, user "0" and
 // password "0".
 //

@@ -4,8 +4,12 @@
 //
 // CreateTimer(interval in seconds) registers the timer with the utility
 // library's timer manager (CSingleton<CVellTimerMgrImp>, which the program
-// starts); OnTimer(interval) is then called on the manager's thread every
-// interval + 1 ticks; it may change the interval, returns 0 to keep the timer
+// starts, or the manager given to UseTimerManager); OnTimer(interval) is then
+// called on the manager's thread every `interval` ticks of the manager (one
+// tick a second).  The manager calls a kept entry back every span + 1 ticks,
+// so the entry is registered with the span interval - 1; the manager's
+// shortest period is 2 ticks, so an interval below 2 runs every 2 ticks.
+// OnTimer may change the interval (same rule), returns 0 to keep the timer
 // and anything else to end it.  DestroyTimer removes it and returns only when
 // no OnTimer call is running; it is safe to call when there is no timer, also
 // from OnTimer itself.  Derived classes call DestroyTimer in their destructor
@@ -22,6 +26,7 @@
 
 class CPacket;
 class CVellTimer;
+class CVellTimerMgrIf;
 
 class CAppProcess : public CProtocolProcess {
 public:
@@ -32,6 +37,10 @@ public:
     virtual int SendPacket(CPacket& packet);
 
     int CreateTimer(unsigned long& interval);
+    // The manager CreateTimer registers with; null (the default) means the
+    // process-wide one.  Set it before CreateTimer (tests drive a manager of
+    // their own).
+    void UseTimerManager(CVellTimerMgrIf* mgr) { m_mgr = mgr; }
     int DestroyTimer();
     bool HasTimer() const { return m_timerOn.load(); }
     virtual int OnTimer(unsigned long& interval);
@@ -41,6 +50,12 @@ public:
 
 private:
     class CTimerHook;
+    CVellTimerMgrIf* Manager() const;
+    // The manager's span for an interval of our own, and back.
+    static unsigned long SpanOf(unsigned long interval) { return interval > 2 ? interval - 1 : 1; }
+    static unsigned long IntervalOf(unsigned long span) { return span + 1; }
+
+    CVellTimerMgrIf* m_mgr = nullptr;
     std::unique_ptr<CTimerHook> m_hook;
     std::string m_timerKey;
     std::atomic<bool> m_timerOn{false};

@@ -28,8 +28,9 @@ public:
     virtual int SocketID() const = 0;
     // The handler the selector calls with this process's socket events.
     virtual CIoHandler* IoHandler() = 0;
-    // Closes the socket (idempotent); SocketID becomes -1.
-    virtual void CloseSocket() = 0;
+    // Closes the socket; SocketID becomes -1 whatever the outcome.  0 when it
+    // closed or there was none, -1 when the system refused the close.
+    virtual int CloseSocket() = 0;
     // Resets per-connection state for a new socket.
     virtual void SetSocketID(int fd) = 0;
 

@@ -14,10 +14,14 @@
 //   (user and password at most 255 bytes each, else refused before anything is
 //   sent) must answer status 0; then request 5,1,0,1, resolved IPv4 address,
 //   port; the reply (IPv4, IPv6 or name form) is read whole and must carry 0.
-// Type 0 does nothing.  Each reply is awaited at most `stepTimeout`; exactly
+// Any other type (0 for no proxy, or an unknown one) does nothing and
+// succeeds: nothing is sent or read.  Each reply is awaited at most `stepTimeout`; exactly
 // the reply's bytes are consumed, so the server's first bytes stay in the
 // socket.  Returns EError::None, or Resolve, Send, Timeout, Closed or
-// ProxyRefused.  Runs on the caller's thread; the socket may be non-blocking.
+// ProxyRefused (NotConfigured for a target port outside 1-65535).  Runs on
+// the caller's thread; the socket may be non-blocking.  SOCKS needs the
+// target's address: on the selector thread only a dotted IPv4 target works
+// (CResolver looks no name up there).
 #pragma once
 
 #include "QuillonDefs.h"

@@ -11,11 +11,20 @@
 // on the selector thread; Unwatch(fd) stops that.  Schedule(delay, fn) runs fn
 // once on the selector thread; Cancel(id) drops it.  Unwatch and Cancel called
 // on another thread return only when no callback for that fd or timer is
-// running any more, so the handler may be destroyed right after.  RunSync(fn)
-// runs fn on the selector thread and waits for it (inline when called on the
-// selector thread or when the thread is not running).  Callbacks run one at a
-// time.  A caller of Unwatch, Cancel, RunSync or Stop must not hold anything
-// a callback waits for.
+// running any more, so the handler may be destroyed right after.  Due timers
+// run in the order they fall due (made-earlier first among equal deadlines),
+// whatever the order they were made in.
+//
+// RunSync(fn, ceiling) runs fn on the selector thread and waits for it
+// (inline when called on the selector thread or when the thread is not
+// running); true when fn ran.  When the selector has not begun fn within
+// `ceiling` (a callback is stuck), fn is withdrawn -- it will never run -- and
+// RunSync returns false; once fn has begun, RunSync waits for its end.
+// Callbacks run one at a time.  A caller of Unwatch, Cancel, RunSync or Stop
+// must not hold anything a callback waits for.
+//
+// OnSelectorThread() tells whether the calling thread is the selector's
+// (blocking work such as host-name lookups must not run there).
 #pragma once
 
 #include <atomic>
@@ -25,6 +34,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class CIoHandler {
@@ -50,7 +60,9 @@ public:
     void Unwatch(int fd);
     TimerId Schedule(std::chrono::milliseconds delay, std::function<void()> fn);
     void Cancel(TimerId id);
-    void RunSync(const std::function<void()>& fn);
+    static constexpr std::chrono::milliseconds kRunSyncCeiling{30000};
+    bool RunSync(const std::function<void()>& fn, std::chrono::milliseconds ceiling = kRunSyncCeiling);
+    static bool OnSelectorThread();
 
     CSelectorIo(const CSelectorIo&) = delete;
     CSelectorIo& operator=(const CSelectorIo&) = delete;
@@ -67,15 +79,14 @@ private:
         CIoHandler* handler = nullptr;
         std::uint64_t id = 0;
     };
-    struct Timer {
-        Clock::time_point due;
-        std::function<void()> fn;
-    };
+    // Timers by (deadline, id): the first entry is the next one due.
+    using TimerKey = std::pair<Clock::time_point, TimerId>;
 
     mutable std::mutex m_lock;                 // m_watched, m_timers, m_tasks, ids
     std::recursive_mutex m_dispatch;           // held while a callback runs
     std::map<int, Watched> m_watched;
-    std::map<TimerId, Timer> m_timers;
+    std::map<TimerKey, std::function<void()>> m_timers;
+    std::map<TimerId, Clock::time_point> m_timerDue;
     std::vector<std::function<void()>> m_tasks;
     std::uint64_t m_nextId = 1;
 

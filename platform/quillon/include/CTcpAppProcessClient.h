@@ -28,7 +28,7 @@ public:
     int SocketID() const override { return TcpSocket(); }
     void SetSocketID(int fd) override { SetTcpSocket(fd); }
     CIoHandler* IoHandler() override { return this; }
-    void CloseSocket() override { CloseTcpSocket(); }
+    int CloseSocket() override { return CloseTcpSocket(); }
     int SendData(const char* data, std::size_t len) override { return SendBytes(data, len); }
     void Disconnect();
 

@@ -22,7 +22,9 @@ public:
 
     int TcpSocket() const { return m_fd.load(); }
     void SetTcpSocket(int fd);
-    void CloseTcpSocket();
+    // 0 when the socket closed or there was none, -1 when close(2) failed;
+    // the handler holds no socket afterwards either way.
+    int CloseTcpSocket();
     int SendBytes(const char* data, std::size_t len);
     void GetFlow(unsigned long& framesIn, unsigned long& bytesIn, unsigned long& packetsOut,
                  unsigned long& bytesOut) const;

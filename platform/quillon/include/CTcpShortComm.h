@@ -1,8 +1,12 @@
 // CTcpShortComm: one short TCP connection (connect, one exchange, close).
 //
-// Init reads from its configuration node: "ip" (address or host name) and
-// "port" (decimal, 1-65535) -- both required, -1 otherwise -- and optionally
-// "connect_timeout" and "proxy_timeout" (seconds; defaults 10 and 5).
+// Init reads from its configuration node: "ip" (an IPv4 address or a host
+// name that resolves, looked up on the caller's thread within 5 s) and "port"
+// (decimal digits, 1-65535) -- both required, -1 otherwise -- and optionally
+// "connect_timeout" and "proxy_timeout" (seconds; defaults 10 and 5).  A
+// refused node leaves the connection unconfigured (Connect fails with
+// NotConfigured); it never keeps the server of an earlier Init.  Connect goes
+// to the address Init found (a proxy's address is looked up by Connect).
 // SetProxy (type 0 none, 1 HTTP CONNECT, 2 SOCKS4, 3 SOCKS5; address, port,
 // user, password) makes Connect go to the proxy and open a tunnel to
 // ip:port (CProxyHandshake).  Connect returns 0, or -1 with GetLastError
@@ -15,6 +19,7 @@
 #include "QuillonDefs.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 class CConfig;
@@ -43,6 +48,7 @@ public:
 private:
     std::string m_host;
     int m_port = 0;
+    std::uint32_t m_addr = 0;   // m_host as Init resolved it, network order
     tagProxyInfo m_proxy;
     std::chrono::milliseconds m_connectTimeout{10000};
     std::chrono::milliseconds m_proxyTimeout{5000};

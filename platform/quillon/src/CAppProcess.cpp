@@ -13,7 +13,11 @@ public:
     explicit CTimerHook(CAppProcess* owner) : m_owner(owner) {}
     int OnTimer(const std::string&, unsigned long& span) override
     {
-        int r = m_owner->OnTimer(span);
+        unsigned long interval = IntervalOf(span);
+        const unsigned long before = interval;
+        int r = m_owner->OnTimer(interval);
+        if (interval != before)
+            span = SpanOf(interval);
         if (r != 0)
             m_owner->m_timerOn = false;
         return r;
@@ -44,21 +48,28 @@ int CAppProcess::SendPacket(CPacket& packet)
     return SendData(data, len) < 0 ? -1 : 0;
 }
 
+CVellTimerMgrIf* CAppProcess::Manager() const
+{
+    if (m_mgr)
+        return m_mgr;
+    return CSingleton<CVellTimerMgrImp>::Instance();
+}
+
 int CAppProcess::CreateTimer(unsigned long& interval)
 {
-    CVellTimerMgrImp* mgr = CSingleton<CVellTimerMgrImp>::Instance();
+    CVellTimerMgrIf* mgr = Manager();
     if (!mgr)
         return -1;
     if (m_timerOn.load())
         mgr->DestroyTimer(m_hook.get(), m_timerKey);
-    int r = mgr->CreateTimer(m_hook.get(), interval, m_timerKey);
+    int r = mgr->CreateTimer(m_hook.get(), SpanOf(interval), m_timerKey);
     m_timerOn = (r == 0);
     return r;
 }
 
 int CAppProcess::DestroyTimer()
 {
-    CVellTimerMgrImp* mgr = CSingleton<CVellTimerMgrImp>::Instance();
+    CVellTimerMgrIf* mgr = Manager();
     if (!mgr)
         return -1;
     m_timerOn = false;

@@ -28,20 +28,30 @@ CProtocolCommClient::CProtocolCommClient() : m_connector(new CConnector(this))
 CProtocolCommClient::~CProtocolCommClient()
 {
     StopIo(false);
-    delete m_connector;
+    if (!m_abandoned)
+        delete m_connector;   // else the stuck selector may still call it: left alive
 }
 
 int CProtocolCommClient::Init(CConfig* node)
 {
+    // A refused configuration leaves no old server behind to reconnect to.
+    m_host.clear();
+    m_port = 0;
     if (!node)
         return -1;
     std::string host;
     long port = 0, value = 0;
     node->GetProperty("ip", host);
+    in_addr addr{};
     if (host.empty() || !quillon::ReadPositive(node, "port", 65535, port))
         return -1;
+    if (!CSocketIo::ResolveIPv4(host, addr)) {
+        QUILLON_LOG("CProtocolCommClient::Init", E_ERROR, "%s does not resolve", host.c_str());
+        return -1;
+    }
     m_host = host;
     m_port = static_cast<int>(port);
+    m_addr = addr.s_addr;
     if (quillon::ReadPositive(node, "connect_timeout", 3600, value))
         m_connectTimeout = std::chrono::seconds(value);
     if (quillon::ReadPositive(node, "reconnect_interval", 3600000, value))
@@ -85,8 +95,9 @@ void CProtocolCommClient::TryConnect()
     if (GetStage() != STAGE_RUNNING || m_connectingFd >= 0 || CurrentProcess())
         return;
     in_addr addr{};
+    addr.s_addr = m_addr;
     bool inProgress = false;
-    int fd = CSocketIo::ResolveIPv4(m_host, addr) ? CSocketIo::StartConnect(addr, m_port, inProgress) : -1;
+    const int fd = CSocketIo::StartConnect(addr, m_port, inProgress);
     if (fd < 0) {
         ScheduleRetry();
         return;
@@ -196,9 +207,9 @@ int CProtocolCommClient::SendPacket(CPacket& packet)
 
 void CProtocolCommClient::StopIo(bool runClosePath)
 {
-    if (!m_selectorHeld)
+    if (!m_selectorHeld || m_abandoned)
         return;
-    GetSelector()->RunSync([this, runClosePath] {
+    const bool ran = GetSelector()->RunSync([this, runClosePath] {
         {
             std::lock_guard<std::mutex> g(m_timerLock);
             if (m_retryTimer)
@@ -215,8 +226,17 @@ void CProtocolCommClient::StopIo(bool runClosePath)
             ProcessClosed(CurrentProcess());
         else
             DropProcess();
-    });
+    }, m_stopCeiling);
     m_connState = 2;
+    if (!ran) {
+        // A selector callback is stuck: tearing down now could free what it is
+        // using, and leaving the selector would join a thread that does not end.
+        m_abandoned = true;
+        QUILLON_LOG("CProtocolCommClient::Stop", E_CRITICAL,
+                    "%s:%d: the selector did not answer within %lld ms; connection abandoned", m_host.c_str(), m_port,
+                    static_cast<long long>(m_stopCeiling.count()));
+        return;
+    }
     m_selectorHeld = false;
     GetSelector()->Stop();
 }

@@ -169,13 +169,13 @@ std::string CProxyHandshake::HttpRequest(const tagProxyInfo& proxy, const std::s
 EError CProxyHandshake::Run(int fd, const tagProxyInfo& proxy, const std::string& host, int port,
                             std::chrono::milliseconds stepTimeout)
 {
+    if (proxy.type < 1 || proxy.type > 3)
+        return EError::None;   // no proxy, or a kind we do not speak: no handshake
     if (port <= 0 || port > 65535)
         return EError::NotConfigured;
     switch (proxy.type) {
-    case 0: return EError::None;
     case 1: return Http(fd, proxy, host, port, stepTimeout);
     case 2: return Socks4(fd, proxy, host, port, stepTimeout);
-    case 3: return Socks5(fd, proxy, host, port, stepTimeout);
-    default: return EError::NotConfigured;
+    default: return Socks5(fd, proxy, host, port, stepTimeout);
     }
 }

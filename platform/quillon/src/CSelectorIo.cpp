@@ -1,10 +1,22 @@
 #include "CSelectorIo.h"
 
 #include <cerrno>
+#include <condition_variable>
+#include <memory>
 #include <fcntl.h>
-#include <future>
 #include <poll.h>
 #include <unistd.h>
+
+namespace {
+
+thread_local bool t_onSelector = false;
+
+} // namespace
+
+bool CSelectorIo::OnSelectorThread()
+{
+    return t_onSelector;
+}
 
 CSelectorIo* CSelectorIo::Instance()
 {
@@ -128,7 +140,9 @@ CSelectorIo::TimerId CSelectorIo::Schedule(std::chrono::milliseconds delay, std:
     {
         std::lock_guard<std::mutex> g(m_lock);
         id = m_nextId++;
-        m_timers[id] = Timer{Clock::now() + delay, std::move(fn)};
+        const Clock::time_point due = Clock::now() + delay;
+        m_timers.emplace(TimerKey{due, id}, std::move(fn));
+        m_timerDue.emplace(id, due);
     }
     Wake();
     return id;
@@ -138,24 +152,41 @@ void CSelectorIo::Cancel(TimerId id)
 {
     {
         std::lock_guard<std::mutex> g(m_lock);
-        m_timers.erase(id);
+        auto it = m_timerDue.find(id);
+        if (it != m_timerDue.end()) {
+            m_timers.erase(TimerKey{it->second, id});
+            m_timerDue.erase(it);
+        }
     }
     if (!InSelectorThread()) {
         std::lock_guard<std::recursive_mutex> wait(m_dispatch);
     }
 }
 
-void CSelectorIo::RunSync(const std::function<void()>& fn)
+bool CSelectorIo::RunSync(const std::function<void()>& fn, std::chrono::milliseconds ceiling)
 {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
+    // 0 queued, 1 running, 2 done, 3 withdrawn by a caller that gave up.
+    struct Sync {
+        std::mutex lock;
+        std::condition_variable cv;
+        int state = 0;
+    };
+    auto sync = std::make_shared<Sync>();
     bool queued = false;
     if (!InSelectorThread()) {
         std::lock_guard<std::mutex> g(m_lock);
         if (m_running.load()) {
-            m_tasks.push_back([&fn, done] {
+            m_tasks.push_back([&fn, sync] {
+                {
+                    std::lock_guard<std::mutex> s(sync->lock);
+                    if (sync->state != 0)
+                        return;   // withdrawn: fn and its captures may be gone
+                    sync->state = 1;
+                }
                 fn();
-                done->set_value();
+                std::lock_guard<std::mutex> s(sync->lock);
+                sync->state = 2;
+                sync->cv.notify_all();
             });
             queued = true;
         }
@@ -163,15 +194,22 @@ void CSelectorIo::RunSync(const std::function<void()>& fn)
     if (!queued) {
         std::lock_guard<std::recursive_mutex> d(m_dispatch);
         fn();
-        return;
+        return true;
     }
     Wake();
-    finished.wait();
+    std::unique_lock<std::mutex> s(sync->lock);
+    if (!sync->cv.wait_for(s, ceiling, [&] { return sync->state != 0; })) {
+        sync->state = 3;
+        return false;
+    }
+    sync->cv.wait(s, [&] { return sync->state == 2; });
+    return true;
 }
 
 void CSelectorIo::Loop()
 {
     m_threadId = std::this_thread::get_id();
+    t_onSelector = true;
     std::vector<pollfd> fds;
     std::vector<std::uint64_t> ids;
     while (!m_stop.load()) {
@@ -188,9 +226,9 @@ void CSelectorIo::Loop()
             }
             if (!m_tasks.empty())
                 timeout = 0;
-            const auto now = Clock::now();
-            for (const auto& [id, t] : m_timers) {
-                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.due - now).count() + 1;
+            if (!m_timers.empty()) {
+                const auto due = m_timers.begin()->first.first;
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count() + 1;
                 if (ms < 0)
                     ms = 0;
                 if (timeout < 0 || ms < timeout)
@@ -234,13 +272,11 @@ void CSelectorIo::Loop()
             std::function<void()> fn;
             {
                 std::lock_guard<std::mutex> g(m_lock);
-                const auto now = Clock::now();
-                for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-                    if (it->second.due <= now) {
-                        fn = std::move(it->second.fn);
-                        m_timers.erase(it);
-                        break;
-                    }
+                auto it = m_timers.begin();
+                if (it != m_timers.end() && it->first.first <= Clock::now()) {
+                    fn = std::move(it->second);
+                    m_timerDue.erase(it->first.second);
+                    m_timers.erase(it);
                 }
             }
             if (!fn)
@@ -260,4 +296,5 @@ void CSelectorIo::Loop()
         task();
     }
     m_threadId = std::thread::id();
+    t_onSelector = false;
 }

@@ -1,9 +1,10 @@
 #include "CSocketIo.h"
 
+#include "CResolver.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -46,21 +47,9 @@ bool WaitFor(int fd, short events, CSocketIo::Clock::time_point deadline, EError
 
 } // namespace
 
-bool CSocketIo::ResolveIPv4(const std::string& host, in_addr& out)
+bool CSocketIo::ResolveIPv4(const std::string& host, in_addr& out, std::chrono::milliseconds ceiling)
 {
-    if (host.empty())
-        return false;
-    if (::inet_pton(AF_INET, host.c_str(), &out) == 1)
-        return true;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &res) != 0 || !res)
-        return false;
-    out = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
-    ::freeaddrinfo(res);
-    return true;
+    return CResolver::Resolve(host, out, ceiling);
 }
 
 bool CSocketIo::SetNonBlocking(int fd)
@@ -109,6 +98,12 @@ EError CSocketIo::Connect(const std::string& host, int port, std::chrono::millis
     in_addr addr{};
     if (!ResolveIPv4(host, addr))
         return EError::Resolve;
+    return ConnectTo(addr, port, timeout, fd);
+}
+
+EError CSocketIo::ConnectTo(const in_addr& addr, int port, std::chrono::milliseconds timeout, int& fd)
+{
+    fd = -1;
     bool inProgress = false;
     int s = StartConnect(addr, port, inProgress);
     if (s < 0)

@@ -25,12 +25,14 @@ void CTcpHandlerLong::SetTcpSocket(int fd)
     m_framesIn = m_bytesIn = m_packetsOut = m_bytesOut = 0;
 }
 
-void CTcpHandlerLong::CloseTcpSocket()
+int CTcpHandlerLong::CloseTcpSocket()
 {
     std::lock_guard<std::mutex> g(m_sendLock);
-    int fd = m_fd.exchange(-1);
-    if (fd >= 0)
-        ::close(fd);
+    const int fd = m_fd.exchange(-1);
+    if (fd < 0)
+        return 0;
+    // On Linux the descriptor is released even when close reports EINTR.
+    return ::close(fd) == 0 || errno == EINTR ? 0 : -1;
 }
 
 int CTcpHandlerLong::SendBytes(const char* data, std::size_t len)

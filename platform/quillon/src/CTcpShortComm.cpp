@@ -6,6 +6,8 @@
 #include "Config.h"
 #include "QuillonLog.h"
 
+#include <netinet/in.h>
+
 #include <cstdlib>
 
 using quillon::EError;
@@ -17,6 +19,10 @@ CTcpShortComm::~CTcpShortComm()
 
 int CTcpShortComm::Init(CConfig* node)
 {
+    // A refused configuration leaves no old server behind to talk to.
+    DisConnect();
+    m_host.clear();
+    m_port = 0;
     if (!node)
         return -1;
     std::string host;
@@ -24,8 +30,14 @@ int CTcpShortComm::Init(CConfig* node)
     node->GetProperty("ip", host);
     if (host.empty() || !quillon::ReadPositive(node, "port", 65535, port))
         return -1;
+    in_addr addr{};
+    if (!CSocketIo::ResolveIPv4(host, addr)) {
+        QUILLON_LOG("CTcpShortComm::Init", E_ERROR, "%s does not resolve", host.c_str());
+        return -1;
+    }
     m_host = host;
     m_port = static_cast<int>(port);
+    m_addr = addr.s_addr;
     long secs = 0;
     if (quillon::ReadPositive(node, "connect_timeout", 3600, secs))
         m_connectTimeout = std::chrono::seconds(secs);
@@ -60,8 +72,10 @@ int CTcpShortComm::Connect()
     }
     const bool viaProxy = m_proxy.type >= 1 && m_proxy.type <= 3;
     int fd = -1;
+    in_addr target{};
+    target.s_addr = m_addr;
     EError e = viaProxy ? CSocketIo::Connect(m_proxy.address, m_proxy.port, m_connectTimeout, fd)
-                        : CSocketIo::Connect(m_host, m_port, m_connectTimeout, fd);
+                        : CSocketIo::ConnectTo(target, m_port, m_connectTimeout, fd);
     if (e == EError::None && viaProxy) {
         e = CProxyHandshake::Run(fd, m_proxy, m_host, m_port, m_proxyTimeout);
         if (e != EError::None)

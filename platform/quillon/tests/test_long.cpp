@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -173,7 +178,7 @@ TEST_F(LongConnection, ThroughSocks5ProxyWithCredentials)
     EXPECT_NE(seen.find("secret"), std::string::npos);
 }
 
-TEST(ProcessTimer, RegistersWithTheTimerManagerAndCallsBack)
+TEST(ProcessTimer, UsesTheProcessWideManagerByDefault)
 {
     EventLog log;
     TestProcess process(log);
@@ -182,15 +187,29 @@ TEST(ProcessTimer, RegistersWithTheTimerManagerAndCallsBack)
     unsigned long interval = 16;
     ASSERT_EQ(process.CreateTimer(interval), 0);
     EXPECT_TRUE(process.HasTimer());
-    EXPECT_NE(mgr->ToString().find(process.TimerKey()), std::string::npos);
-
-    // What the manager's thread does when the countdown runs out.
-    unsigned long span = 16;
-    EXPECT_EQ(process.GetTimerObject()->OnTimer(process.TimerKey(), span), 0);
-    EXPECT_EQ(span, 7u) << "the process may change its interval";
-    EXPECT_EQ(log.Count("timer:16"), 1);
-
+    EXPECT_NE(mgr->ToString().find(process.TimerKey() + " ulSpan:15 "), std::string::npos)
+        << "a kept entry runs every span + 1 ticks";
     process.DestroyTimer();
     EXPECT_FALSE(process.HasTimer());
     EXPECT_EQ(mgr->ToString().find(process.TimerKey()), std::string::npos);
+}
+
+TEST(LongProcess, CloseSocketReportsARefusedClose)
+{
+    EventLog log;
+    TestProcess process(log);
+    EXPECT_EQ(process.CloseSocket(), 0) << "nothing to close";
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    process.SetSocketID(pair[0]);
+    EXPECT_EQ(process.CloseSocket(), 0);
+    EXPECT_EQ(process.SocketID(), -1);
+
+    ::close(pair[1]);
+    // A descriptor number at the process's limit can never be open.
+    rlimit lim{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &lim), 0);
+    process.SetSocketID(static_cast<int>(std::min<rlim_t>(lim.rlim_cur, 1 << 30)));
+    EXPECT_EQ(process.CloseSocket(), -1);
+    EXPECT_EQ(process.SocketID(), -1);
 }

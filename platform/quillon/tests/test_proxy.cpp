@@ -131,3 +131,21 @@ TEST(ShortProxy, OverlongCredentialsAreRefusedBeforeSending)
     run = Through(3, "127.0.0.1", "u", std::string(256, 'p'), Mode::Silent);
     EXPECT_EQ(run.error, EError::ProxyRefused);
 }
+
+// Only types 1 to 3 speak to a proxy; any other type means no handshake at
+// all, so the connection goes on as it is.
+TEST(ShortProxy, OtherTypesSendNothingAndSucceed)
+{
+    for (int type : {0, 4, 17, -1}) {
+        int pair[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+        tagProxyInfo proxy;
+        proxy.type = type;
+        proxy.user = "u";
+        proxy.password = "p";
+        EXPECT_EQ(CProxyHandshake::Run(pair[0], proxy, "127.0.0.1", 4321, 100ms), EError::None) << type;
+        EXPECT_EQ(LoopbackServer::ReadN(pair[1], 1, 1ms), "") << "type " << type << ": nothing was sent";
+        ::close(pair[0]);
+        ::close(pair[1]);
+    }
+}

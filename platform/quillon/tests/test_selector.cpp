@@ -21,10 +21,24 @@ TEST(Selector, TimersRunInOrderAndCancelledOnesNever)
     std::thread::id where;
     // Scheduled and cancelled inside one selector task: it can never have run.
     sel->RunSync([&] { sel->Cancel(sel->Schedule(0ms, [&] { order += "x"; })); });
-    sel->Schedule(20ms, [&] { order += "b"; });
+    // The selector is held busy until every timer is due, so they all run in
+    // one pass: in deadline order, not in the order they were made.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> busy;
+    sel->Schedule(0ms, [&] {
+        busy.set_value();
+        released.wait();
+    });
+    ASSERT_EQ(busy.get_future().wait_for(10s), std::future_status::ready);
+    sel->Schedule(200ms, [&] { order += "c"; done.set_value(); });
+    sel->Schedule(100ms, [&] { order += "b"; });
     sel->Schedule(0ms, [&] { order += "a"; where = std::this_thread::get_id(); });
-    sel->Schedule(40ms, [&] { order += "c"; done.set_value(); });
-    ASSERT_EQ(done.get_future().wait_for(2s), std::future_status::ready);
+    const auto allDue = std::chrono::steady_clock::now() + 200ms;
+    while (std::chrono::steady_clock::now() < allDue)
+        std::this_thread::sleep_for(10ms);
+    release.set_value();
+    ASSERT_EQ(done.get_future().wait_for(10s), std::future_status::ready);
     EXPECT_EQ(order, "abc");
     EXPECT_NE(where, std::this_thread::get_id());
 
@@ -38,6 +52,30 @@ TEST(Selector, TimersRunInOrderAndCancelledOnesNever)
     bool inline_ = false;
     sel->RunSync([&] { inline_ = true; });
     EXPECT_TRUE(inline_) << "without a thread RunSync runs on the caller";
+}
+
+TEST(Selector, RunSyncGivesUpOnAStuckSelector)
+{
+    CSelectorIo* sel = CSelectorIo::Instance();
+    ASSERT_EQ(sel->Start(), 0);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> stuck;
+    sel->Schedule(0ms, [&] {
+        stuck.set_value();
+        released.wait();
+    });
+    ASSERT_EQ(stuck.get_future().wait_for(10s), std::future_status::ready);
+    std::atomic<bool> ran{false};
+    {
+        int local = 0;   // the withdrawn task must never touch this frame again
+        EXPECT_FALSE(sel->RunSync([&] { ran = true; ++local; }, 50ms));
+    }
+    release.set_value();
+    EXPECT_TRUE(sel->RunSync([] {}, 10s));
+    EXPECT_FALSE(ran.load()) << "a withdrawn task never runs";
+    sel->Stop();
+    EXPECT_FALSE(sel->IsRunning());
 }
 
 TEST(Selector, UsersShareOneThread)

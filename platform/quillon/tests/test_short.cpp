@@ -1,10 +1,13 @@
 // Short exchanges on the caller's thread against a loopback server thread:
 // a whole exchange, every way an answer can go wrong, and connect failures.
 #include "CConnectPointSync.h"
+#include "CResolver.h"
 #include "LoopbackServer.h"
 #include "ShortTestProcess.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
 
 #include <functional>
 #include <thread>
@@ -125,18 +128,62 @@ TEST_F(ShortExchange, ConnectFailures)
     CBroadcastPacket ping("ping"), answer;
     EXPECT_EQ(process.SendPacket(ping, answer, 1), -1) << "no connection";
 
-    struct Case { const char* ip; const char* port; } bad[] = {
-        {"", "80"}, {"127.0.0.1", ""}, {"127.0.0.1", "0"}, {"127.0.0.1", "65536"}, {"127.0.0.1", "12ab"}};
-    for (const auto& c : bad) {
-        CConfigImpl n;
-        n.SetProperty("ip", c.ip);
-        n.SetProperty("port", c.port);
-        CTcpShortComm other;
-        EXPECT_EQ(other.Init(&n), -1) << c.ip << ":" << c.port;
-    }
     CTcpShortComm unset;
     EXPECT_EQ(unset.Connect(), -1);
     EXPECT_EQ(unset.GetLastError(), EError::NotConfigured);
+}
+
+// Refused settings fail Init and leave nothing of the earlier server: the
+// connection never goes on talking to it.
+TEST_F(ShortExchange, RefusedReconfigurationForgetsTheEarlierServer)
+{
+    CResolver::SetLookup([](const std::string& host, in_addr& out) {
+        return host == "front.test" && ::inet_pton(AF_INET, "127.0.0.1", &out) == 1;
+    });
+    struct Case {
+        const char* ip;
+        const char* port;
+    } bad[] = {{"", "80"},           {"127.0.0.1", ""},      {"127.0.0.1", "0"},     {"127.0.0.1", "-80"},
+               {"127.0.0.1", "65536"}, {"127.0.0.1", "12ab"}, {"127.0.0.1", " 80"},   {"127.0.0.1", "+80"},
+               {"127.0.0.1", "99999999999999999999"},       {"no.such.host", "80"}, {"1.2.3", "80"}};
+    for (const auto& c : bad) {
+        ConfigureNode(node, "127.0.0.1", server.Port());
+        ASSERT_EQ(comm.Init(&node), 0);
+        CConfigImpl n;
+        n.SetProperty("ip", c.ip);
+        n.SetProperty("port", c.port);
+        EXPECT_EQ(comm.Init(&n), -1) << c.ip << ":" << c.port;
+        EXPECT_EQ(comm.Connect(), -1) << c.ip << ":" << c.port;
+        EXPECT_EQ(comm.GetLastError(), EError::NotConfigured) << c.ip << ":" << c.port;
+    }
+
+    // A name that resolves is taken, and the exchange reaches its address.
+    ConfigureNode(node, "front.test", server.Port());
+    ASSERT_EQ(comm.Init(&node), 0);
+    CResolver::SetLookup(nullptr);
+    Serve([](int fd) { ServeOneEcho(fd); });
+    CBroadcastPacket answer;
+    EXPECT_EQ(Exchange(answer), 0) << quillon::ErrorText(process.GetLastError());
+}
+
+// A positive time-out is used as given; 0 stands for the 60-second default
+// (taken literally it would fail every exchange at once).
+TEST_F(ShortExchange, ZeroTimeoutMeansTheDefault)
+{
+    Serve([](int fd) { ServeOneEcho(fd); });
+    ASSERT_EQ(comm.Connect(), 0);
+    CBroadcastPacket ping("ping"), answer;
+    ping.AddParameter("value", value);
+    EXPECT_EQ(process.SendPacket(ping, answer, 0), 0) << quillon::ErrorText(process.GetLastError());
+    comm.DisConnect();
+    serverThread.join();
+
+    Serve([](int fd) { LoopbackServer::ReadFrame(fd); });   // never answers
+    ASSERT_EQ(comm.Connect(), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(process.SendPacket(ping, answer, 1), -1);
+    EXPECT_EQ(process.GetLastError(), EError::Timeout);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 990ms) << "one second, not the default";
 }
 
 namespace {

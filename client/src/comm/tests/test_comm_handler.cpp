@@ -9,6 +9,7 @@
 #include "CProcessInterfaceYC.h"
 #include "CProtocolCommClientImp.h"
 #include "CProtocolCpCli.h"
+#include "CResolver.h"
 #include "CommTestSupport.h"
 #include "NotifyTarget.h"
 #include "SessionInfo.h"
@@ -152,6 +153,33 @@ TEST(CommHandler, OpensRoutesFromTheirNodes)
     EXPECT_EQ(sid, "5820417396");
     EXPECT_EQ(handler.OpenInterfaceYC("10.0.0.1", "U1"), -1) << "no IFYC node";
     CProcessInterfaceB1C::SetAppFolder("");
+}
+
+// An unusable address or port fails the open, and the route then fails its
+// requests instead of going on talking to the server it had before.
+TEST(CommHandler, RefusedAddressOrPortFailsTheOpenAndForgetsTheOldServer)
+{
+    commtest::LogCapture::Instance();
+    commtest::Listener server;
+    commtest::TempDir dir;
+    dir.Write("Config.ini", std::string(kLoggerLines) + "IFB1C.port = 1\nIFB2C.port = " + std::to_string(server.Port())
+                                + "\nIFB3C.port = 70000\nIFYC.port = 0\n");
+    CResolver::SetLookup([](const std::string&, in_addr&) { return false; });
+    CommHandler::CCommHandler handler;
+    ASSERT_EQ(handler.Init(dir.Path()), 0);
+
+    EXPECT_EQ(handler.OpenInterfaceB1C("127.0.0.1", "9001"), 0);
+    for (const char* port : {"0", "-1", "65536", "90x1", ""})
+        EXPECT_EQ(handler.OpenInterfaceB1C("127.0.0.1", port), -1) << "port '" << port << "'";
+    EXPECT_EQ(handler.OpenInterfaceB3C("127.0.0.1", "5820417396"), -1) << "node port 70000";
+    EXPECT_EQ(handler.OpenInterfaceYC("127.0.0.1", "U1"), -1) << "node port 0";
+
+    ASSERT_EQ(handler.OpenInterfaceB2C("127.0.0.1"), 0);
+    EXPECT_EQ(handler.OpenInterfaceB2C("front.nowhere"), -1) << "a name that does not resolve";
+    CTradePacket request, answer;
+    EXPECT_EQ(handler.GetB2C()->SendPacket(request, answer, 5), -1);
+    EXPECT_LT(server.Accept(100ms), 0) << "the old server is not contacted";
+    CResolver::SetLookup(nullptr);
 }
 
 TEST(CommHandler, ForwardsToEachReceiverOnce)

@@ -179,6 +179,27 @@ TEST_F(TranRequestTest, ResultCodes)
     }
 }
 
+// A positive request time-out reaches the connection point unchanged; 0 or
+// less stands for the 60-second default (a zero time-out would fail every
+// request at once).
+TEST_F(TranRequestTest, TimeoutReachesThePointOrDefaultsToSixty)
+{
+    CTranHandler::SetExHandler(&handler);
+    const std::pair<int, unsigned> cases[] = {{42, 42}, {1, 1}, {600, 600}, {0, 60}, {-5, 60}};
+    for (const auto& [given, expect] : cases) {
+        sessionInfo.requestTimeout = given;
+        BankReq req;
+        TestRsp rsp;
+        tagRspHead head{};
+        ASSERT_EQ(CTranHandler::TranRequest(head, &handler, "D002", req, rsp), 0);
+        EXPECT_EQ(point.lastTimeout, expect) << given;
+        point.lastTimeout = 0;
+        PairReq pairReq;
+        ASSERT_EQ(CTranHandler::TranRequestEx(head, "4061", pairReq, rsp, {}), 0);
+        EXPECT_EQ(point.lastTimeout, expect) << given << " (extended request)";
+    }
+}
+
 TEST_F(TranRequestTest, AnswerAndRequestHeader)
 {
     sessionInfo.serialCounter = 0x1f;

@@ -64,6 +64,26 @@ TEST_F(ProxySettingsFile, SavedPasswordIsProtectedAndReadsBack)
     EXPECT_EQ(proxySettings.password, "pa55word");
 }
 
+// Every password SOCKS5 can carry (up to 255 bytes) survives the protected
+// store, whose form is half again as long as the password.
+TEST_F(ProxySettingsFile, LongPasswordsReadBackWhole)
+{
+    std::string gbk;
+    while (gbk.size() < 255)
+        gbk += "黄";
+    gbk.resize(254);
+    gbk += "x";
+    for (const std::string& password : {std::string(158, 'p'), std::string(159, 'q'), std::string(200, 'r'),
+                                        std::string(255, 's'), gbk}) {
+        ProxySettings s;
+        s.type = 3;
+        s.password = password;
+        ASSERT_TRUE(SaveProxySettings(s));
+        EXPECT_GT(app.Read("proxy.ini").size(), 300u);
+        EXPECT_EQ(ReadProxySettings().password, password) << password.size() << " bytes";
+    }
+}
+
 TEST_F(ProxySettingsFile, NeverWritesTheClearPasswordWithoutAKey)
 {
     // A folder where the key file should be: no key can be made.
