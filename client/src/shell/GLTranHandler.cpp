@@ -126,8 +126,8 @@ int CGLTranHandler::LoginWithDigest(const std::string& address, const std::strin
         return -1;
     }
 
-    bankHeadTemplate.SetBankNo(sessionInfo.bankNo);
-    bankHeadTemplate.SetSessionHeadField(sessionInfo.branchCode);
+    bankHeadTemplate.SetBankNo(FixedWidth::CutText(sessionInfo.bankNo, 4));
+    bankHeadTemplate.SetSessionHeadField(FixedWidth::CutText(sessionInfo.branchCode, 8));
     bankHeadTemplate.SetSessionText(ManagePkt::ListItem(rsp.RawReturnMessage(), 1));
 
     sessionInfo.loginAddress = address;

@@ -23,7 +23,7 @@ int SubmitLogin(GLTranHandler::CGLTranHandler& handler, const std::string& userI
 {
     const std::string first = LoginSettings::LoginAddress();
     const std::string second = LoginSettings::SecondLoginAddress();
-    const std::string port = LoginSettings::LoginPort();
+    const std::string port = std::to_string(LoginSettings::LoginPort());
     sessionInfo.bankNo = LoginSettings::BankNo();
     sessionInfo.requestTimeout = LoginSettings::NetTimeoutSeconds();
 

@@ -69,9 +69,18 @@ std::string SecondLoginAddress()
     return Trimmed(ConfigValue("IFB1C.ip1"));
 }
 
-std::string LoginPort()
+int LoginPort()
 {
-    return Trimmed(ConfigValue("IFB1C.port"));
+    const std::string t = Trimmed(ConfigValue("IFB1C.port"));
+    long value = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > 65535)
+            return 0;
+    }
+    return static_cast<int>(value);
 }
 
 std::string BankNo()

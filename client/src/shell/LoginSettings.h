@@ -11,7 +11,8 @@
 //       (86400 s) are taken as one day.
 //   LoginAddress()          "IFB1C.ip", blanks trimmed
 //   SecondLoginAddress()    "IFB1C.ip1", blanks trimmed
-//   LoginPort()             "IFB1C.port", trimmed
+//   LoginPort()             "IFB1C.port" read as a decimal number (its
+//                           leading digits; 0 without any, or above 65535)
 //   BankNo()                "LOGIN.bank_no", trimmed
 // Each value is read with a 50-byte buffer (49 bytes at most).
 //
@@ -30,7 +31,7 @@ int ScreenTimeoutSeconds();
 int NetTimeoutSeconds();
 std::string LoginAddress();
 std::string SecondLoginAddress();
-std::string LoginPort();
+int LoginPort();
 std::string BankNo();
 
 // The check behind the two timeouts: the value of `text` in seconds, or

@@ -86,8 +86,13 @@ TEST_F(LoginSettingsTest, RouteValuesAreTrimmed)
                 "LOGIN.bank_no=\" 0001\"\r\n");
     EXPECT_EQ(LoginSettings::LoginAddress(), "10.0.0.1");
     EXPECT_EQ(LoginSettings::SecondLoginAddress(), "10.0.0.2");
-    EXPECT_EQ(LoginSettings::LoginPort(), "8001");
+    EXPECT_EQ(LoginSettings::LoginPort(), 8001);
     EXPECT_EQ(LoginSettings::BankNo(), "0001");
+
+    for (const auto& [text, port] : {std::pair<const char*, int>{"80a", 80}, {"", 0}, {"-1", 0}, {"70000", 0}}) {
+        WriteConfig(std::string("IFB1C.port=") + text + "\r\n");
+        EXPECT_EQ(LoginSettings::LoginPort(), port) << text;
+    }
 }
 
 } // namespace
