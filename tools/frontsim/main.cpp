@@ -1,24 +1,61 @@
 // frontsim: the simulated bank front end as a program.
 //
-//   frontsim [APPFOLDER]
+//   frontsim [--demo] [--data FILE] [--first-address-down] [APPFOLDER]
 //
 // Starts every listener on 127.0.0.1 (ephemeral ports), writes Config.ini and
-// server.crt into APPFOLDER (the current folder when none is given), prints
-// one line a listener ("B1C 127.0.0.1 40123" ... "YC", "HTTP", "SOCKS4",
-// "SOCKS5") and a line "ready", and serves until SIGINT or SIGTERM.
+// server.crt into APPFOLDER (made when missing; the current folder when none
+// is given), prints one line a listener ("B1C 127.0.0.1 40123" ... "YC",
+// "HTTP", "SOCKS4", "SOCKS5") and a line "ready", and serves until SIGINT or
+// SIGTERM.
+//
+//   --demo                answer from the demo data set of the source tree
+//                         (or FRONTSIM_DEMO_DATA) and print, before "ready",
+//                         one line a demo customer:
+//                         "user <id> <password> <trading password> <name>"
+//   --data FILE           the same with another data file
+//   --first-address-down  the first login address of Config.ini answers
+//                         nothing, so the client logs in on the second
 #include "frontsim/FrontSim.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: frontsim [--demo] [--data FILE] [--first-address-down] [APPFOLDER]\n");
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-        std::fprintf(stderr, "usage: frontsim [APPFOLDER]\n");
-        return 2;
+    bool demo = false;
+    bool firstDown = false;
+    std::string dataFile;
+    std::string appFolder;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--demo") == 0) {
+            demo = true;
+        } else if (std::strcmp(a, "--data") == 0 && i + 1 < argc) {
+            demo = true;
+            dataFile = argv[++i];
+        } else if (std::strcmp(a, "--first-address-down") == 0) {
+            firstDown = true;
+        } else if (a[0] == '-' || !appFolder.empty()) {
+            return Usage();
+        } else {
+            appFolder = a;
+        }
     }
-    const std::string appFolder = argc == 2 ? argv[1] : std::filesystem::current_path().string();
+    if (appFolder.empty())
+        appFolder = std::filesystem::current_path().string();
 
     sigset_t set;
     sigemptyset(&set);
@@ -27,6 +64,16 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &set, nullptr);   // every thread started below inherits the mask
 
     frontsim::FrontSim sim;
+    if (demo) {
+        auto data = std::make_shared<frontsim::DemoData>();
+        const std::string path = dataFile.empty() ? frontsim::DemoData::DefaultPath() : dataFile;
+        if (data->Load(path) != 0) {
+            std::fprintf(stderr, "frontsim: cannot read the demo data %s\n", path.c_str());
+            return 1;
+        }
+        sim.UseDemoData(data);
+    }
+    sim.SetFirstLoginAddressDown(firstDown);
     if (sim.Start() != 0) {
         std::fprintf(stderr, "frontsim: cannot start the listeners\n");
         return 1;
@@ -35,7 +82,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frontsim: cannot write Config.ini into %s\n", appFolder.c_str());
         return 1;
     }
-    std::printf("%sready\n", sim.PortsText().c_str());
+    std::string users;
+    std::istringstream lines(sim.DemoUsersText());
+    for (std::string line; std::getline(lines, line);)
+        users += "user " + line + "\n";
+    std::printf("%s%sready\n", sim.PortsText().c_str(), users.c_str());
     std::fflush(stdout);
 
     int sig = 0;

@@ -1,5 +1,14 @@
 #include "frontsim/FrontSim.h"
 
+#include "frontsim/ManageAnswers.h"
+
+#include "GbkText.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -70,11 +79,72 @@ int FrontSim::Start()
     for (auto& p : m_proxies)
         if (p->Start() != 0)
             return -1;
+    ReserveDownAddress();
     return 0;
+}
+
+void FrontSim::ReserveDownAddress()
+{
+    ReleaseDownAddress();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(static_cast<uint16_t>(Route(ERoute::B1C).Port()));
+    if (::inet_pton(AF_INET, kDownAddress, &sa.sin_addr) != 1 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_downFd = fd;   // bound, never listening: connections are refused
+}
+
+void FrontSim::ReleaseDownAddress()
+{
+    if (m_downFd >= 0) {
+        ::close(m_downFd);
+        m_downFd = -1;
+    }
+}
+
+void FrontSim::SetFirstLoginAddressDown(bool down)
+{
+    std::lock_guard<std::mutex> g(m_demoLock);
+    m_firstLoginDown = down;
+}
+
+void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
+{
+    RegisterManageAnswers(m_handlers, data);
+    std::lock_guard<std::mutex> g(m_demoLock);
+    m_demo = std::move(data);
+}
+
+std::shared_ptr<const DemoData> FrontSim::Demo() const
+{
+    std::lock_guard<std::mutex> g(m_demoLock);
+    return m_demo;
+}
+
+std::string FrontSim::DemoUsersText() const
+{
+    const std::shared_ptr<const DemoData> d = Demo();
+    if (!d)
+        return std::string();
+    std::ostringstream out;
+    for (const std::string& s : d->SectionsWithPrefix("customer.")) {
+        if (s.find('.', std::string("customer.").size()) != std::string::npos)
+            continue;
+        out << d->Get(s, "user_id") << " " << d->Get(s, "password") << " " << d->Get(s, "trading_password") << " "
+            << mfc::GbkToUtf8(d->Get(s, "name")) << "\n";
+    }
+    return out.str();
 }
 
 void FrontSim::Stop()
 {
+    ReleaseDownAddress();
     for (auto& p : m_proxies)
         p->Stop();
     m_broadcast->Stop();
@@ -109,6 +179,11 @@ std::string FrontSim::ConfigText(const std::string& appFolder,
         v[node + ".port"] = std::to_string(m_routes[i]->Port());
     }
     v["IFB1C.ip1"] = ip;
+    {
+        std::lock_guard<std::mutex> g(m_demoLock);
+        if (m_firstLoginDown)
+            v["IFB1C.ip"] = kDownAddress;
+    }
     v["IFB1C.public_key"] = "server.crt";
     for (const char* node : {"IFB2C", "IFB4C"}) {
         v[std::string(node) + ".3DesKey"] = k.routeKey;
@@ -161,6 +236,7 @@ std::string FrontSim::PortsText() const
 
 void FrontSim::ResetKnobs()
 {
+    SetFirstLoginAddressDown(false);
     m_handlers.ClearScripts();
     for (auto& r : m_routes) {
         r->ClearFault();

@@ -18,6 +18,17 @@
 // ("QUORIN.NETTIMEOUT" = "1" ...); a key given the value "\x01" is left out.
 // Keys are written in sorted order.  0 or -1.
 //
+// Login addresses: "IFB1C.ip" and "IFB1C.ip1" both name 127.0.0.1.  With
+// SetFirstLoginAddressDown(true) the written "IFB1C.ip" is kDownAddress
+// (127.0.0.2), where nothing answers: Start keeps the B1C port bound there
+// without listening, so a connection is refused at once.  Making every login
+// address fail is Route(ERoute::B1C).SetRefuse(true).
+//
+// Demo data: UseDemoData registers the answers of the data set
+// (ManageAnswers.h) as business handlers; DemoData::Default() is the data
+// set of the source tree.  DemoUsersText lists its customers, one line each:
+// "<user id> <password> <trading password> <name>" (names as UTF-8).
+//
 // ResetKnobs returns every route, the broadcast listener and the proxies to
 // their plain behaviour: no scripts, faults, refusals, credentials or raw
 // answers, default login answer, records cleared (business handlers stay).
@@ -28,6 +39,7 @@
 
 #include "frontsim/BroadcastServer.h"
 #include "frontsim/Credentials.h"
+#include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
 #include "frontsim/KeySet.h"
 #include "frontsim/ProxyServer.h"
@@ -69,7 +81,16 @@ public:
     std::string PortsText() const;
     void ResetKnobs();
 
+    static constexpr const char* kDownAddress = "127.0.0.2";
+    void SetFirstLoginAddressDown(bool down);
+    void UseDemoData(std::shared_ptr<const DemoData> data);
+    std::shared_ptr<const DemoData> Demo() const;
+    std::string DemoUsersText() const;
+
 private:
+    void ReserveDownAddress();
+    void ReleaseDownAddress();
+
     std::string m_folder;
     bool m_ownsFolder = false;
     std::shared_ptr<const Credentials> m_creds;
@@ -79,6 +100,10 @@ private:
     std::unique_ptr<ShortRouteServer> m_routes[kRouteCount];
     std::unique_ptr<BroadcastServer> m_broadcast;
     std::unique_ptr<ProxyServer> m_proxies[3];
+    mutable std::mutex m_demoLock;   // the two below
+    std::shared_ptr<const DemoData> m_demo;
+    bool m_firstLoginDown = false;
+    int m_downFd = -1;
 };
 
 } // namespace frontsim
