@@ -21,9 +21,13 @@ TEST(Selector, TimersRunInOrderAndCancelledOnesNever)
     std::thread::id where;
     // Scheduled and cancelled inside one selector task: it can never have run.
     sel->RunSync([&] { sel->Cancel(sel->Schedule(0ms, [&] { order += "x"; })); });
-    sel->Schedule(20ms, [&] { order += "b"; });
-    sel->Schedule(0ms, [&] { order += "a"; where = std::this_thread::get_id(); });
-    sel->Schedule(40ms, [&] { order += "c"; done.set_value(); });
+    // Scheduled in one selector task, so that none can run (and no other
+    // thread can delay the next call) before all three are in.
+    sel->RunSync([&] {
+        sel->Schedule(20ms, [&] { order += "b"; });
+        sel->Schedule(0ms, [&] { order += "a"; where = std::this_thread::get_id(); });
+        sel->Schedule(40ms, [&] { order += "c"; done.set_value(); });
+    });
     ASSERT_EQ(done.get_future().wait_for(2s), std::future_status::ready);
     EXPECT_EQ(order, "abc");
     EXPECT_NE(where, std::this_thread::get_id());
