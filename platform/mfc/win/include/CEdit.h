@@ -16,7 +16,11 @@
 // Notifications to the parent: EN_CHANGE after every change of the text
 // (typed or set), EN_SETFOCUS, EN_KILLFOCUS, EN_MAXTEXT.
 // Styles: ES_PASSWORD (shown as '*'), ES_READONLY, ES_CENTER / ES_RIGHT,
-// ES_MULTILINE with ES_WANTRETURN.
+// ES_MULTILINE with ES_WANTRETURN (in a dialog, Enter makes a new line only
+// with it; see CDialog).  A multi-line field shows a vertical (horizontal)
+// scroll bar only with WS_VSCROLL (WS_HSCROLL), always; it wraps its lines
+// at its width unless ES_AUTOHSCROLL or WS_HSCROLL let it scroll sideways.
+// Its text uses CR LF between lines in both directions.
 //
 // Threading: user-interface thread only.
 #pragma once

@@ -16,6 +16,8 @@
 //                    AUTO3STATE GROUPBOX ICON    text, id, x, y, cx, cy [, style [, exstyle]]
 //                    EDITTEXT COMBOBOX LISTBOX SCROLLBAR   id, x, y, cx, cy [, style [, exstyle]]
 //                    CONTROL  text, id, class, style, x, y, cx, cy [, exstyle]
+//                  A control whose window class the layer does not know
+//                  (see CDialog::RegisterControlClass) fails the load.
 //                  Every control has WS_CHILD | WS_VISIBLE; each statement
 //                  adds its own default styles (LTEXT: SS_LEFT | WS_GROUP,
 //                  EDITTEXT: ES_LEFT | WS_BORDER | WS_TABSTOP ...), a given
@@ -100,6 +102,8 @@ public:
     std::optional<long> Symbol(const std::string& name) const;
     const std::vector<std::string>& Warnings() const { return m_warnings; }
     size_t DialogCount() const { return m_dialogs.size(); }
+    // The ids of every dialog template, ascending.
+    std::vector<UINT> DialogIds() const;
 
     static CResourceScript& Global();
 

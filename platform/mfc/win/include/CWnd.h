@@ -61,8 +61,10 @@
 //   Controls made from a dialog template start with an object of the stock
 //   class (CStatic, CButton, CEdit ...).  SubclassDlgItem / DDX_Control hands
 //   the window to the program's object (the stock object is deleted); when
-//   the new class needs another kind of widget (GetWidgetKind), a new widget
-//   takes the old one's place, geometry, text, state and handle.
+//   the new class needs another kind of widget (GetWidgetKind), or the stock
+//   object's widget is tied to that object (IsWidgetBoundToObject: a list's
+//   model, a tree's slots), a new widget takes the old one's place,
+//   geometry, text, state and handle.
 //
 // For control classes (drawing side): override CreateQWidget to make the
 //   widget as a CWndHost<QSomeWidget>, GetWidgetKind to name it, and reach it
@@ -232,6 +234,11 @@ public:
     virtual const char* GetWidgetKind() const { return ""; }
     // The class name given at creation or in the dialog template.
     const CString& GetWndClassName() const { return m_className; }
+
+    // Template controls: whether this object's widget holds links to this
+    // very object (its model, slots bound to it), so that another object
+    // binding the window must make a widget of its own.
+    virtual bool IsWidgetBoundToObject() const { return false; }
 
     // Message handlers reached through message maps; each does the default.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -1,5 +1,6 @@
 #include "CResourceScript.h"
 
+#include "ControlClasses.h"
 #include "GbkText.h"
 #include "RcParser.h"
 #include "RcSymbols.h"
@@ -121,6 +122,9 @@ bool RcParser::Control(DialogTemplate& dlg)
         StyleExpr(exAdd, exRemove);
         item.exStyle = exAdd & ~exRemove;
     }
+    if (!mfc_win::FindControlClass(item.className))
+        return Fail("control " + std::to_string(item.id) + ": unknown window class \"" + item.className.Str() + "\"",
+                    word.line);
     item.style = (defaults | add) & ~remove;
     // A type given in the style replaces the statement's own type.
     DWORD typeMask = 0;
@@ -328,6 +332,15 @@ std::optional<long> CResourceScript::Symbol(const std::string& name) const
     }
     RcParser parser(const_cast<CResourceScript&>(*this), nullptr);
     return parser.EvaluateName(name);
+}
+
+std::vector<UINT> CResourceScript::DialogIds() const
+{
+    std::vector<UINT> ids;
+    ids.reserve(m_dialogs.size());
+    for (const auto& [id, dlg] : m_dialogs)
+        ids.push_back(id);
+    return ids;
 }
 
 CResourceScript& CResourceScript::Global()

@@ -217,6 +217,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         return FALSE;
     if (style & WS_VISIBLE)
         widget->setVisible(true);
+    else if (child)
+        widget->setVisible(false);   // stays hidden when its parent is shown
     return TRUE;
 }
 
@@ -328,10 +330,11 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     old->m_pWidget = nullptr;
     old->m_hWnd = nullptr;
     Registry().Rebind(hWnd, this);
+    const bool bound = old->IsWidgetBoundToObject();
     if (WndHostBase* host = WndHostBase::Of(m_pWidget)) {
         host->SetOwner(this);
         const char* kind = GetWidgetKind();
-        if (kind && *kind && std::strcmp(kind, host->Kind()) != 0)
+        if (kind && *kind && (std::strcmp(kind, host->Kind()) != 0 || bound))
             ReplaceWidget();
         else
             host->SetKind(kind);
