@@ -327,6 +327,22 @@ TEST_F(PopupTest, CommunicationPromptsGoThroughThePromptBox)
     CCommUi::Set(nullptr);
 }
 
+TEST_F(PopupTest, RequestWaitCursorIsTheLayersCountedOne)
+{
+    CPromptCommUi ui;
+    ui.BeginWaitCursor();
+    ui.BeginWaitCursor();   // a request made while another one waits
+    EXPECT_EQ(mfc::WaitCursorCount(), 2);
+    ui.EndWaitCursor();
+    EXPECT_EQ(mfc::WaitCursorCount(), 1);
+    ui.EndWaitCursor();
+    ui.EndWaitCursor();     // one End too many changes nothing
+    EXPECT_EQ(mfc::WaitCursorCount(), 0);
+    ui.BeginWaitCursor();
+    EXPECT_EQ(mfc::WaitCursorCount(), 1);
+    ui.EndWaitCursor();
+}
+
 TEST_F(PopupTest, DatePickers)
 {
     TestPopup host;

@@ -16,6 +16,7 @@
 
 #include "CCmdTarget.h"
 #include "CString.h"
+#include "WinCursor.h"
 #include "WinTypes.h"
 
 class CWnd;
@@ -38,6 +39,11 @@ public:
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
     CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+
+    // Cursors (see WinCursor.h): a system cursor (IDC_...); the wait cursor,
+    // nCode 1 begins, -1 ends, 0 restores.
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+    virtual void DoWaitCursor(int nCode);
 };
 
 CWinApp* AfxGetApp();

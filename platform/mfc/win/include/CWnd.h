@@ -280,6 +280,11 @@ public:
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnEnable(BOOL bEnable);
 
+    // Widget colours (a layer call, no message): the text colour and the
+    // background of this window's widget; crBack CLR_NONE leaves the
+    // background transparent so the parent shows through.
+    void SetWidgetColors(COLORREF crText, COLORREF crBack);
+
     // Layer internals (hosts, registry, loader); not for the program.
     bool HandleQtEvent(WndHostBase* host, QEvent* event);
     void AttachWidget(QWidget* widget, UINT nID, DWORD style, DWORD exStyle, const char* className);
@@ -384,3 +389,6 @@ BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 
 // The message-map macros.
 #include "MessageMap.h"
+// Cursors, capture and the wait cursor; system colours, metrics and calls.
+#include "WinCursor.h"
+#include "WinSystem.h"

@@ -1,5 +1,6 @@
 #include "CEdit.h"
 
+#include "EditTyping.h"
 #include "WndHost.h"
 #include "WndInternal.h"
 
@@ -292,6 +293,8 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
         }
+        if (TypeSentChar(this, ch))
+            return 0;
         break;
     }
     case WM_SETFOCUS: {
