@@ -7,6 +7,8 @@
 // one line a listener ("B1C 127.0.0.1 40123" ... "YC", "HTTP", "SOCKS4",
 // "SOCKS5") and a line "ready", and serves until SIGINT or SIGTERM.
 #include "frontsim/FrontSim.h"
+#include "frontsim/GoldAnswers.h"
+#include "frontsim/GoldBroadcaster.h"
 
 #include <csignal>
 #include <cstdio>
@@ -35,11 +37,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frontsim: cannot write Config.ini into %s\n", appFolder.c_str());
         return 1;
     }
+    // The gold side: answers from the demo data set, quotations every second.
+    frontsim::GoldDemoData gold;
+    if (!gold.Load(frontsim::GoldDemoData::DefaultPath()))
+        std::fprintf(stderr, "frontsim: no gold demo data in %s\n", frontsim::GoldDemoData::DefaultPath().c_str());
+    frontsim::GoldAnswers goldAnswers(gold);
+    goldAnswers.Install(sim.Handlers());
+    frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
+    goldBroadcasts.Run(std::chrono::seconds(1));
+
     std::printf("%sready\n", sim.PortsText().c_str());
     std::fflush(stdout);
 
     int sig = 0;
     sigwait(&set, &sig);
+    goldBroadcasts.Stop();
     sim.Stop();
     return 0;
 }
