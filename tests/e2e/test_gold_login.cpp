@@ -13,6 +13,8 @@
 #include "frontsim/GoldAnswers.h"
 #include "frontsim/GoldBroadcaster.h"
 
+#include "CBroadcastPacket.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -276,6 +278,76 @@ TEST_F(GoldLogin, BroadcastChannelFeedsTheCaches)
     EXPECT_EQ(state.second, "2");
     ASSERT_EQ(theHJTranHandler.GetDeferOrders().size(), 1u);
     EXPECT_EQ(theHJTranHandler.GetDeferOrders()[0].price, 401.5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GoldLogin, BroadcastFaultsAndTheForcedLogout)
+{
+    ASSERT_TRUE(theHJTranHandler.Login());
+    frontsim::BroadcastServer& server = env.Sim().Broadcast();
+    ASSERT_EQ(theHJTranHandler.OpenQuotationChannel(), 0);
+    ASSERT_TRUE(server.WaitLoggedIn(1, 3000ms));
+    frontsim::GoldBroadcaster gen(server, Demo());
+    tagQuotation entry;
+    entry.instID = "Au(T+D)";
+    theHJTranHandler.AddQuotation(entry);
+    const HWND page = reinterpret_cast<HWND>(0x4747);
+    RegisterNotifyWnd(CTranHandler::GetNotifyWnds(&theHJTranHandler, HJTranHandler::kNotifyForceLogout), page);
+    int marker = 0;
+    auto flush = [&] {
+        const std::string date = "2027010" + std::to_string(++marker);
+        gen.SysStat(date, "2");
+        ASSERT_TRUE(E2eEnv::WaitUntil([&] { return hjSessionInfo.ExchDate() == date; }, 3000ms));
+    };
+    const std::size_t au = 4;   // Au(T+D) in the demo data
+    ASSERT_EQ(gen.ContractCode(au), "Au(T+D)");
+
+    // Unknown api names change nothing.
+    gen.SetUnknownApi(true);
+    gen.Step();
+    flush();
+    tagQuotation q;
+    ASSERT_TRUE(theHJTranHandler.GetQuotation("Au(T+D)", q));
+    EXPECT_EQ(q.last, "");
+    gen.SetUnknownApi(false);
+
+    // Unknown fields are skipped; a cut packed buffer keeps what came before
+    // the cut and leaves the date alone.
+    gen.SetUnknownFields(true);
+    CBroadcastPacket plain = gen.NextQuotation(au, false);
+    server.Push(plain);
+    flush();
+    ASSERT_TRUE(theHJTranHandler.GetQuotation("Au(T+D)", q));
+    EXPECT_FALSE(q.last.empty());
+    EXPECT_EQ(q.quoteDate, "20261214");
+    gen.SetCutZipped(true);
+    CBroadcastPacket cut = gen.NextQuotation(au, true);
+    server.Push(cut);
+    flush();
+    tagQuotation after;
+    ASSERT_TRUE(theHJTranHandler.GetQuotation("Au(T+D)", after));
+    EXPECT_EQ(after.quoteDate, "20261214");
+    EXPECT_NE(after.sequenceNo, q.sequenceNo);   // items before the cut were written
+
+    // The forced logout: not for our own serial number, once for another.
+    env.Messages().Clear();
+    gen.ForceLogout(hjSessionInfo.LoginSerialNo());
+    flush();
+    gen.ForceLogout("someone-else");
+    gen.ForceLogout("someone-else-again");
+    flush();
+    int forced = 0;
+    for (const auto& m : env.Messages().Messages())
+        if (m.message == WM_HJ_FORCE_LOGOUT) {
+            ++forced;
+            EXPECT_EQ(m.wnd, page);
+            EXPECT_TRUE(m.posted);
+        }
+    EXPECT_EQ(forced, 1);
+    UnregisterNotifyWnd(CTranHandler::GetNotifyWnds(&theHJTranHandler, HJTranHandler::kNotifyForceLogout), page);
 }
 
 } // namespace

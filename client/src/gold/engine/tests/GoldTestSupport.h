@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace goldtest {
@@ -63,6 +64,16 @@ private:
 };
 
 // Frees the heap record that a posted bulletin or risk-notice message carries.
-void FreePosted(const Recorder::Message& m);
+inline void FreePosted(const Recorder::Message& m)
+{
+    if (!m.posted)
+        return;
+    switch (m.message) {
+    case WM_HJ_BOURSE_BULLETIN: delete reinterpret_cast<tagTNewBourseBulletin*>(m.wParam); break;
+    case WM_HJ_MEMBER_BULLETIN: delete reinterpret_cast<tagTNewMemberBulletin*>(m.wParam); break;
+    case WM_HJ_RISK_NOTIFY: delete reinterpret_cast<tagTRiskNotity*>(m.wParam); break;
+    default: break;
+    }
+}
 
 } // namespace goldtest

@@ -10,18 +10,6 @@
 using HJTranHandler::CHJTranHandler;
 using namespace goldtest;
 
-void goldtest::FreePosted(const Recorder::Message& m)
-{
-    if (!m.posted)
-        return;
-    switch (m.message) {
-    case WM_HJ_BOURSE_BULLETIN: delete reinterpret_cast<tagTNewBourseBulletin*>(m.wParam); break;
-    case WM_HJ_MEMBER_BULLETIN: delete reinterpret_cast<tagTNewMemberBulletin*>(m.wParam); break;
-    case WM_HJ_RISK_NOTIFY: delete reinterpret_cast<tagTRiskNotity*>(m.wParam); break;
-    default: break;
-    }
-}
-
 namespace {
 
 class GoldHandler : public ::testing::Test {
