@@ -112,6 +112,10 @@ int CHJTranHandler::OnRecvPacket(CPacket& packet)
     auto it = index.find(pairs->GetCmdID());
     if (it == index.end())
         return 0;
+    // Handlers only read the packet: a broadcast packet is handed on as it
+    // is, any other pair packet as a broadcast copy.
+    if (auto* broadcast = dynamic_cast<CBroadcastPacket*>(pairs))
+        return (this->*(it->second))(*broadcast), 0;
     CBroadcastPacket copy(*pairs);
     (this->*(it->second))(copy);
     return 0;
@@ -188,8 +192,9 @@ int CHJTranHandler::UpdateQuotation(CBroadcastPacket& packet)
         return -1;
 
     if (packet.HasParameter("sZipBuff")) {
-        std::vector<gold::ZipUpdate> updates;
-        updates.reserve(kQuotationFieldCount);
+        // One list per thread, reused: broadcasts arrive one at a time.
+        thread_local std::vector<gold::ZipUpdate> updates;
+        updates.clear();
         const bool whole = gold::DecodeZipItems(gold::DecodeZipBuffer(Param(packet, "sZipBuff")), updates);
         std::string quoteDate = Param(packet, "quoteDate");
         if (whole && quoteDate.empty())
