@@ -127,6 +127,7 @@ TEST_F(GoldLogin, DownloadsThenCachesThenRefreshesByVersion)
     EXPECT_EQ(ConfigValue("HJ.is_down_para"), "0");
     EXPECT_EQ(ConfigValue("HJ.ver_num"), Answers().Version());
     EXPECT_EQ(theHJTranHandler.GetVarieties().size(), 4u);   // a cached list keeps every row
+    EXPECT_EQ(theHJTranHandler.GetCodeTable(kCodeExchCode).size(), 8u);
     EXPECT_EQ(theHJTranHandler.GetProducts().size(), Demo().products.size());
 
     // 3: everything from the cache.
@@ -152,6 +153,15 @@ TEST_F(GoldLogin, HugeCachedTablesAreReadWhole)
     ASSERT_TRUE(theHJTranHandler.Login());
     EXPECT_EQ(Keys(), (std::vector<std::string>{"8001"}));
     EXPECT_EQ(theHJTranHandler.GetProducts().size(), 300 * Demo().products.size());
+}
+
+TEST_F(GoldLogin, EmptyServerVersionIsStoredAsOneZeroZero)
+{
+    Answers().SetVersion("");
+    WriteConfigValue("HJ.is_down_para", "1");
+    ASSERT_TRUE(theHJTranHandler.Login());
+    EXPECT_EQ(ConfigValue("HJ.ver_num"), "1.0.0");
+    EXPECT_EQ(ConfigValue("HJ.is_down_para"), "0");
 }
 
 TEST_F(GoldLogin, BrokenCachedTableIsDownloadedAgain)
