@@ -7,6 +7,8 @@
 
 #include "CTradePacket.h"
 
+#include <memory>
+
 namespace {
 
 template <class... R>
