@@ -237,6 +237,11 @@ TEST_F(LoggerTest, ReconfigureWhileThreadsLog)
                     ++logged;
                 }
             });
+        // Every writer is running before the reconfiguring starts, so the
+        // rounds really race them (on a busy machine threads start late).
+        const auto ceiling = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (logged.load() < 4 && std::chrono::steady_clock::now() < ceiling)
+            std::this_thread::yield();
         for (int round = 0; round < 20; ++round) {
             m_log->Finish();
             Init(keys);
