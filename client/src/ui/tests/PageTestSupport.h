@@ -43,11 +43,11 @@ using wndtest::Pump;
 // A BMP of one colour and the given size below the scratch folder
 // (relative path in UTF-8, '/' separators).
 inline void WriteBmp(const uitest::ScratchAppFolder& folder, const std::string& relative, int w, int h,
-                     unsigned int argb = 0xFF2878C8)
+                     COLORREF color = RGB(40, 120, 200))
 {
     const std::filesystem::path p = std::filesystem::path(folder.Path()) / relative;
     std::filesystem::create_directories(p.parent_path());
-    wndtest::WriteBitmapFile(p.string(), w, h, argb);
+    wndtest::WriteBitmapFile(p.string(), w, h, color);
 }
 
 inline CRect RectInParent(CWnd& child)

@@ -5,18 +5,23 @@
 //   Key(w, key, text, mods)  a key pressed and released on w's widget
 //   Type(w, "ab1\b")         ASCII typed key by key ('\b' backspace)
 //   Commit(w, u"中文")       text committed by an input method (UTF-16)
+//   CtrlKey(w, 'V')          Ctrl with a letter (the control character as text)
+//   SetClipboardText(gbk)    the clipboard's text
 //   Q(COLORREF)              the colour as the pictures hold it
 //   Ink / InkNot / InkRows   where a colour is (or is not) in a picture
 //   Bands(rows)              runs of consecutive rows
-//   WriteBitmapFile(path, w, h, argb)   a one-colour BMP (0xAARRGGBB)
+//   PressKey(w, VK_ESCAPE)   key down and up of a virtual key, no character
+//   WriteBitmapFile(path, w, h, colour) a one-colour BMP
 //
 // Threading: the user-interface thread of the test.
 #pragma once
 
 #include "CWnd.h"
+#include "GbkText.h"
 #include "WndTestInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -60,6 +65,42 @@ inline void Commit(CWnd* wnd, const char16_t* text)
     QInputMethodEvent ev;
     ev.setCommitString(QString::fromUtf16(text));
     QApplication::sendEvent(wnd->GetQWidget(), &ev);
+}
+
+inline void CtrlKey(CWnd* wnd, char letter)
+{
+    const char upper = (letter >= 'a' && letter <= 'z') ? char(letter - 'a' + 'A') : letter;
+    Key(wnd, Qt::Key_A + (upper - 'A'), QString(QChar(upper - 'A' + 1)), Qt::ControlModifier);
+}
+
+inline void PressKey(CWnd* wnd, UINT vk)
+{
+    int key = Qt::Key_unknown;
+    switch (vk) {
+    case VK_ESCAPE: key = Qt::Key_Escape; break;
+    case VK_RETURN: key = Qt::Key_Return; break;
+    case VK_BACK: key = Qt::Key_Backspace; break;
+    case VK_TAB: key = Qt::Key_Tab; break;
+    case VK_SPACE: key = Qt::Key_Space; break;
+    case VK_DELETE: key = Qt::Key_Delete; break;
+    case VK_LEFT: key = Qt::Key_Left; break;
+    case VK_RIGHT: key = Qt::Key_Right; break;
+    case VK_UP: key = Qt::Key_Up; break;
+    case VK_DOWN: key = Qt::Key_Down; break;
+    default:
+        if (vk >= VK_F1 && vk <= VK_F1 + 11)
+            key = Qt::Key_F1 + int(vk - VK_F1);
+        else if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
+            key = int(vk);
+        break;
+    }
+    Key(wnd, key, QString());
+}
+
+inline void SetClipboardText(const char* gbk)
+{
+    const std::u16string text = mfc::GbkToUtf16(gbk ? gbk : "");
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
 inline QColor Q(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -123,11 +164,11 @@ inline int Bands(const std::vector<int>& rows)
     return bands;
 }
 
-/// A BMP file of one colour (argb as 0xAARRGGBB).
-inline bool WriteBitmapFile(const std::string& path, int w, int h, unsigned int argb)
+/// A BMP file of one colour.
+inline bool WriteBitmapFile(const std::string& path, int w, int h, COLORREF color)
 {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(argb);
+    image.fill(Q(color));
     return image.save(QString::fromStdString(path), "BMP");
 }
 
