@@ -119,6 +119,19 @@ TEST_F(SentCharTest, ControlCharactersCopyAndPaste)
     EXPECT_STREQ(Text(), "abc");
 }
 
+TEST_F(SentCharTest, MultiLineFieldTakesCharactersAndReturn)
+{
+    RecordingEdit text;
+    ASSERT_TRUE(text.Create(WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, CRect(5, 30, 150, 90), &parent, 11));
+    for (UINT ch : {UINT('a'), UINT(13), UINT(0xD6D0), UINT('x')})
+        text.SendMessage(WM_CHAR, ch, 0);
+    EXPECT_EQ(text.GetLineCount(), 2);
+    CString t;
+    text.GetWindowText(t);
+    EXPECT_EQ(t.Left(1), CString("a"));
+    EXPECT_EQ(t.Right(2), CString("中"));
+}
+
 TEST_F(SentCharTest, TypedKeysStillEditOnce)
 {
     wintest::Type(&edit, Qt::Key_A, "a");

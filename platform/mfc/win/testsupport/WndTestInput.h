@@ -9,15 +9,19 @@
 //   Click(w, pt)            left button down and up at pt
 //   ClickItem(parent, id)   a click in the middle of the dialog item id
 //   TypeText(w, text)       ASCII text typed key by key ("\b" backspace)
+//   ExpandAsUser(tree, i)   the user opens top-level item i of a tree (the
+//                           program's Expand sends no notices; this does)
 //   PixelAt(w, x, y)        the colour of w's pixel as painted now
 //   SavePicture(w, path)    w painted into a PNG file (for a person to look at)
 //
 // Threading: the user-interface thread of the test.
 #pragma once
 
+#include "CTreeCtrl.h"
 #include "CWnd.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -101,6 +105,20 @@ inline void TypeText(CWnd* wnd, const char* text)
         release.setTimestamp(NextTimestamp());
         QApplication::sendEvent(w, &release);
     }
+}
+
+inline void ExpandAsUser(CTreeCtrl& tree, int topLevelIndex)
+{
+    if (QTreeWidget* w = tree.Tree())
+        if (QTreeWidgetItem* item = w->topLevelItem(topLevelIndex))
+            w->expandItem(item);
+}
+
+/// w painted now, for searches with the picture helpers (WndTestPictures.h).
+inline QImage Grab(CWnd* wnd)
+{
+    QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+    return w ? w->grab().toImage() : QImage();
 }
 
 inline COLORREF PixelAt(CWnd* wnd, int x, int y)
