@@ -13,7 +13,9 @@
 //                  whose wParam is (lead << 8) | trail; text committed by an
 //                  input method arrives the same way, character by character
 //     mouse        WM_MOUSEMOVE, WM_[LRM]BUTTON{DOWN,UP,DBLCLK}, WM_MOUSEWHEEL
-//                  (client coordinates, MK_ flags), WM_MOUSELEAVE
+//                  (client coordinates, MK_ flags), WM_MOUSELEAVE; a wheel
+//                  that a child window leaves to the default handling (and
+//                  Qt does not use) goes on to its parent as WM_MOUSEWHEEL
 //     focus        WM_SETFOCUS / WM_KILLFOCUS
 //     close        WM_CLOSE (the Qt close is always refused; WM_CLOSE's
 //                  default destroys the window, a dialog's ends it with IDCANCEL)

@@ -606,6 +606,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETICON:
     case WM_GETICON:
         return IconMessage(message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        // Passed on to the parent window, as Windows does.
+        if (m_pWidget && !m_pWidget->isWindow()) {
+            if (CWnd* parent = GetParent())
+                return parent->SendMessage(message, wParam, lParam);
+        }
+        return 0;
     case WM_SETTEXT:
         m_strWindowText = reinterpret_cast<LPCTSTR>(lParam);
         SetWidgetText(m_strWindowText);

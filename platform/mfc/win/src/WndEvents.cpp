@@ -242,9 +242,26 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
         if (LastInput().IsRepeat(w, we))
             return false;
         const QPoint g = we->globalPosition().toPoint();
-        return DispatchEvent(host, e, WM_MOUSEWHEEL,
-                             MAKEWPARAM(WndInput::MouseFlags(we->buttons(), we->modifiers()), we->angleDelta().y()),
-                             MAKELPARAM(g.x(), g.y()));
+        const WPARAM wp = MAKEWPARAM(WndInput::MouseFlags(we->buttons(), we->modifiers()), we->angleDelta().y());
+        const LPARAM lp = MAKELPARAM(g.x(), g.y());
+        bool qtRan = false;
+        {
+            MsgContext ctx{this, WM_MOUSEWHEEL, wp, lp, [&] {
+                               qtRan = true;
+                               host->DefaultEvent(e);
+                           }};
+            MsgScope scope(ctx);
+            WindowProc(WM_MOUSEWHEEL, wp, lp);
+        }
+        // A wheel that the window's default handling did not use goes on to
+        // its parent window as a message (as DefWindowProc passes it on).
+        if (qtRan && !e->isAccepted() && alive() && !w->isWindow()) {
+            if (CWnd* parent = GetParent()) {
+                e->accept();
+                parent->SendMessage(WM_MOUSEWHEEL, wp, lp);
+            }
+        }
+        return true;
     }
     case QEvent::Leave:
         return DispatchEvent(host, e, WM_MOUSELEAVE, 0, 0);

@@ -298,6 +298,43 @@ TEST_F(ScrollBars, PaintingFollowsThePositionAndTheWheelOverTheBarReachesTheWind
     EXPECT_EQ(view.GetScrollPos(SB_VERT), 20);   // the bar itself did not scroll
 }
 
+// A child that handles the wheel itself and keeps it.
+class WheelEater : public CStatic {
+public:
+    int eaten = 0;
+    afx_msg BOOL OnMouseWheel(UINT, short, CPoint)
+    {
+        ++eaten;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(WheelEater, CStatic)
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+TEST_F(ScrollBars, WheelOverAChildReachesTheWindowUnlessTheChildKeepsIt)
+{
+    // The questionnaire scrolls with the wheel over its labels and buttons.
+    CStatic label;
+    WheelEater eater;
+    ASSERT_TRUE(label.Create("label", WS_VISIBLE, CRect(10, 10, 60, 30), &view, 8));
+    ASSERT_TRUE(eater.Create("eater", WS_VISIBLE, CRect(10, 40, 60, 60), &view, 9));
+    auto wheel = [](CWnd& over, int delta) {
+        QWidget* w = over.GetQWidget();
+        const QPoint at(5, 5);
+        QWheelEvent ev(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &ev);
+    };
+    wheel(label, -120);
+    EXPECT_EQ(view.wheels, (std::vector<short>{-120}));
+    wheel(eater, 120);
+    EXPECT_EQ(eater.eaten, 1);
+    EXPECT_EQ(view.wheels.size(), 1u);
+}
+
 TEST_F(ScrollBars, ScrollWindowMovesTheChildrenButNotTheBars)
 {
     CStatic child;
