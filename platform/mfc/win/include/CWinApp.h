@@ -17,6 +17,7 @@
 #include "CCmdTarget.h"
 #include "CString.h"
 #include "WinCursor.h"
+#include "WinIcon.h"
 #include "WinTypes.h"
 
 class CWnd;
@@ -33,6 +34,11 @@ public:
     virtual int ExitInstance() { return 0; }
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     CWnd* GetMainWnd() const { return m_pMainWnd; }
+    // The program's ICON resource / a system icon (IDI_...); shared handles
+    // (see WinIcon.h).
+    HICON LoadIcon(UINT nIDResource) const;
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
 
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);

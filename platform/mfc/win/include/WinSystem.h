@@ -148,7 +148,6 @@ DWORD timeGetTime();
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 BOOL AfxOleInit();
 BOOL AfxInitRichEdit2();
-BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
 
 namespace mfc {
 /// The program and arguments of a command line, split as WinExec does.

@@ -5,7 +5,9 @@
 #include "RcParser.h"
 #include "RcSymbols.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace mfc {
 
@@ -40,6 +42,33 @@ void RcParser::SkipResource()
         }
         ++m_pos;
     }
+}
+
+void RcParser::FileResource(const Token& name, bool icon)
+{
+    ++m_pos;   // BITMAP / ICON
+    static const char* const kMemoryFlags[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE", "IMPURE", "PRELOAD", "LOADONCALL"};
+    while (Peek().kind == Tok::Ident &&
+           std::find(std::begin(kMemoryFlags), std::end(kMemoryFlags), Peek().text) != std::end(kMemoryFlags))
+        ++m_pos;
+    if (Peek().kind != Tok::String) {
+        SkipResource();
+        return;
+    }
+    // The file name is relative to the script, in the script's own form
+    // (GBK, backslashes); it is kept as a local path (UTF-8, slashes).
+    std::string file = GbkToUtf8(Peek().text);
+    ++m_pos;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    if (file.empty() || file.front() != '/')
+        file = m_baseDir + file;
+    if (name.kind != Tok::Number && !m_script.Symbol(name.text)) {
+        m_script.m_warnings.push_back("resource file " + file + " has no numeric id");
+        return;
+    }
+    const UINT id = static_cast<UINT>(name.kind == Tok::Number ? std::strtol(name.text.c_str(), nullptr, 0)
+                                                               : Value(name.text)) & 0xFFFF;
+    (icon ? m_script.m_icons : m_script.m_bitmaps)[id] = file;
 }
 
 bool RcParser::StringTable()
@@ -269,6 +298,10 @@ bool RcParser::ParseTokens()
                 return false;
             continue;
         }
+        if (IsIdent("BITMAP") || IsIdent("ICON")) {
+            FileResource(t, IsIdent("ICON"));
+            continue;
+        }
         SkipResource();
     }
     return true;
@@ -320,6 +353,18 @@ bool CResourceScript::FindString(UINT id, std::string& text) const
         return false;
     text = it->second;
     return true;
+}
+
+std::string CResourceScript::BitmapFile(UINT id) const
+{
+    auto it = m_bitmaps.find(id);
+    return it == m_bitmaps.end() ? std::string() : it->second;
+}
+
+std::string CResourceScript::IconFile(UINT id) const
+{
+    auto it = m_icons.find(id);
+    return it == m_icons.end() ? std::string() : it->second;
 }
 
 std::optional<long> CResourceScript::Symbol(const std::string& name) const

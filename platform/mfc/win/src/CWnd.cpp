@@ -208,6 +208,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     MoveWindow(cs.x, cs.y, cs.cx, cs.cy, FALSE);
     if (style & WS_DISABLED)
         widget->setEnabled(false);
+    InitScrollBars();
+    PreSubclassWindow();   // as for a window handed over by SubclassWindow
+    if (!::IsWindow(self))
+        return FALSE;
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         if (::IsWindow(self))
             DestroyWindow();
@@ -600,8 +604,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow();
         return 0;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE)
-            SendMessage(WM_CLOSE);
+        SysCommandDefault(wParam, lParam);
+        return 0;
+    case WM_SETICON:
+    case WM_GETICON:
+        return IconMessage(message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        // Passed on to the parent window, as Windows does.
+        if (m_pWidget && !m_pWidget->isWindow()) {
+            if (CWnd* parent = GetParent())
+                return parent->SendMessage(message, wParam, lParam);
+        }
         return 0;
     case WM_SETTEXT:
         m_strWindowText = reinterpret_cast<LPCTSTR>(lParam);

@@ -230,25 +230,3 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) { return TRUE; }
 BOOL AfxOleInit() { return TRUE; }
 BOOL AfxInitRichEdit2() { return TRUE; }
 
-BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
-{
-    CWnd* wnd = CWnd::FromHandle(hWnd);
-    if (!wnd)
-        return FALSE;
-    if (!(uFlags & SWP_NOZORDER)) {
-        QWidget* w = wnd->GetQWidget();
-        if ((hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST) && w && w->isWindow()) {
-            const bool shown = w->isVisible();
-            w->setWindowFlag(Qt::WindowStaysOnTopHint, hWndInsertAfter == HWND_TOPMOST);
-            if (shown)
-                w->show();
-            uFlags |= SWP_NOZORDER;
-        } else if (hWndInsertAfter == HWND_BOTTOM && w) {
-            w->lower();
-            uFlags |= SWP_NOZORDER;
-        } else if (hWndInsertAfter != HWND_TOP) {
-            return wnd->SetWindowPos(CWnd::FromHandle(hWndInsertAfter), X, Y, cx, cy, uFlags);
-        }
-    }
-    return wnd->SetWindowPos(nullptr, X, Y, cx, cy, uFlags);
-}
