@@ -157,15 +157,8 @@ BOOL CBaseDlg::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
-bool CBaseDlg::IsTransparentLabel(const CWnd* pWnd)
-{
-    return dynamic_cast<const CGuiLabel*>(pWnd) != nullptr || dynamic_cast<const CGuiLabelMul*>(pWnd) != nullptr;
-}
-
 HBRUSH CBaseDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (IsTransparentLabel(pWnd))
-        return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
     return m_bkBrush;
 }

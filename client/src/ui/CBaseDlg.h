@@ -90,7 +90,6 @@ protected:
     // caption over them, the text colour, and its picture size.
     void SkinPictureButton(CButtonST& button, const char* hoverFile, const char* normalFile, COLORREF text);
 
-    static bool IsTransparentLabel(const CWnd* pWnd);
 
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -145,8 +145,6 @@ HBRUSH CMainBaseDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     const HBRUSH framework = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     if (pWnd != nullptr && pWnd->GetSafeHwnd() == m_tree.GetSafeHwnd())
         return framework;
-    if (IsTransparentLabel(pWnd))
-        return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
     return m_skinBrush;
 }
 
