@@ -1,12 +1,14 @@
-# Fails when a client source reaches Qt directly.  The client is written
-# against the windowing layer (platform/mfc); only the layer and the tests'
-# support headers talk to Qt.
+# Fails when a client source reaches Qt directly.  The client, its tests
+# and its benchmarks are written against the windowing layer (platform/mfc);
+# only the layer talks to Qt, tests and benchmarks through the layer's test
+# support (platform/mfc/win/testsupport), whose headers are not checked.
 #
 #   cmake -DSTAMP=<file> -DFILES=<a;b;...> -P CheckNoQt.cmake
 #
-# A line fails when it includes a Qt header (<Q...>, <Qt...>, <q....h>) or
+# A line fails when it includes a Qt header (<Q...>, <Qt...>, <q....h>),
 # names Qt (Qt::, a Q-class name such as QWidget, qobject_cast, qApp,
-# Q_ macros).  On success the stamp file is written.
+# Q_ macros, the environment calls such as qputenv) or asks a window for
+# its Qt widget (GetQWidget).  On success the stamp file is written.
 set(patterns
   "#[ \t]*include[ \t]*<Q"
   "#[ \t]*include[ \t]*<q[a-z_]+\\.h>"
@@ -14,7 +16,9 @@ set(patterns
   "(^|[^A-Za-z0-9_])Q[A-Z][a-z]"
   "(^|[^A-Za-z0-9_])qobject_cast"
   "(^|[^A-Za-z0-9_])qApp([^A-Za-z0-9_]|$)"
-  "(^|[^A-Za-z0-9_])Q_[A-Z]")
+  "(^|[^A-Za-z0-9_])Q_[A-Z]"
+  "(^|[^A-Za-z0-9_])q(EnvironmentVariable|putenv|getenv|unsetenv)"
+  "GetQWidget")
 set(found "")
 foreach(f ${FILES})
   # One list element per line (semicolons kept inside their line).

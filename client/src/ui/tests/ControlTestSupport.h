@@ -1,10 +1,13 @@
 // Helpers of the window tests of the owner-drawn controls, the filtered
-// edit and the keyboard: the fixture templates and a drawing canvas; typed
-// keys and pixel searches come from the windowing layer's test support.
+// edit and the keyboard: the fixture templates, a drawing canvas and a
+// scratch folder; typed keys, pictures and pixel searches come from the
+// windowing layer's test support.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "CDC.h"
 #include "CResourceScript.h"
@@ -36,9 +39,8 @@ using wndtest::Commit;
 using wndtest::Ink;
 using wndtest::InkNot;
 using wndtest::InkRows;
-using wndtest::Key;
+using wndtest::Picture;
 using wndtest::Pump;
-using wndtest::Q;
 using wndtest::Type;
 
 /// A memory DC on a bitmap filled with bg.
@@ -52,7 +54,34 @@ struct Canvas {
         dc.SelectObject(&bmp);
         dc.FillSolidRect(0, 0, w, h, bg);
     }
-    const QImage& image() const { return bmp.image(); }
+    /// What has been drawn so far.
+    Picture picture() const { return Picture::Of(bmp); }
+};
+
+/// A fresh folder, removed with everything in it at the end of its life.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "quorinctl-XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) != nullptr)
+            m_path = tmpl;
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    bool IsValid() const { return !m_path.empty(); }
+    /// The path of name inside the folder.
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
 };
 
 } // namespace ctltest

@@ -1,6 +1,7 @@
 // Helpers of the page tests: the client's resource script, a parent
 // window for pages, skin pictures of known sizes in a scratch application
-// folder, and the rectangle of a control in its parent's client area.
+// folder, the rectangle of a control in its parent's client area and the
+// test program's own folder.
 #pragma once
 
 #include "CResourceScript.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace pagetest {
 
@@ -39,6 +41,14 @@ inline bool LoadClientResources()
 }
 
 using wndtest::Pump;
+
+// The folder of the running test program.
+inline std::filesystem::path ProgramFolder()
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
 
 // A BMP of one colour and the given size below the scratch folder
 // (relative path in UTF-8, '/' separators).

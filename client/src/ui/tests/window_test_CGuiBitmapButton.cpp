@@ -3,8 +3,6 @@
 // the round radio button.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "CDialog.h"
 #include "CGuiBitmapButton.h"
 #include "CGuiStatic.h"
@@ -13,7 +11,7 @@
 
 namespace {
 
-using ctltest::Q;
+using ctltest::Picture;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
@@ -32,27 +30,24 @@ protected:
         if (::IsWindow(parent.m_hWnd))
             parent.DestroyWindow();
     }
-    std::string Picture(const char* name, int w, int h, QColor a, QColor b = QColor())
+    /// A BMP of colour a, or a checkerboard of a (top left) and b.
+    std::string PictureFile(const char* name, int w, int h, COLORREF a, COLORREF b = CLR_INVALID)
     {
-        QImage img(w, h, QImage::Format_RGB32);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                img.setPixelColor(x, y, (b.isValid() && (x + y) % 2) ? b : a);
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(img.save(path, "BMP"));
-        return path.toStdString();
+        const std::string path = dir / name;
+        EXPECT_TRUE(wndtest::WriteBitmapFile(path, w, h, a, b));
+        return path;
     }
     /// What DrawItem paints with a given state, on a canvas of colour bg.
-    QImage Draw(CWnd& control, UINT state, COLORREF bg = RGB(1, 2, 3))
+    Picture Draw(CWnd& control, UINT state, COLORREF bg = RGB(1, 2, 3))
     {
         CRect rc;
         control.GetClientRect(&rc);
         ctltest::Canvas c(rc.Width(), rc.Height(), bg);
         DRAWITEMSTRUCT dis{ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, state, control.m_hWnd, c.dc.GetSafeHdc(), rc, 0};
         control.DrawItem(&dis);
-        return c.image().copy();
+        return c.picture();
     }
-    QTemporaryDir dir;
+    ctltest::TempFolder dir;
     CWnd parent;
 };
 
@@ -62,44 +57,44 @@ TEST_F(OwnerDrawTest, ButtonWithoutPicturesDrawsOnlyItsText)
     ASSERT_TRUE(button.Create("MM", WS_VISIBLE, CRect(10, 10, 90, 40), &parent, 501));
     EXPECT_EQ(button.GetStyle() & BS_TYPEMASK, DWORD(BS_OWNERDRAW));
     button.m_crNormalText = kRed;
-    const QImage img = Draw(button, 0);
-    EXPECT_EQ(img.pixelColor(1, 1), QColor(1, 2, 3));   // nothing under the text
-    EXPECT_FALSE(ctltest::Ink(img, Q(kRed)).isNull());
-    const QRect ink = ctltest::InkNot(img, QColor(1, 2, 3));
-    ASSERT_FALSE(ink.isNull());
-    EXPECT_NEAR(ink.left(), 79 - ink.right(), 3);         // format 37: centred
-    EXPECT_NEAR(ink.top(), 29 - ink.bottom(), 5);
+    const Picture img = Draw(button, 0);
+    EXPECT_EQ(img.Pixel(1, 1), RGB(1, 2, 3));             // nothing under the text
+    EXPECT_FALSE(ctltest::Ink(img, kRed).IsRectEmpty());
+    const CRect ink = ctltest::InkNot(img, RGB(1, 2, 3));
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_NEAR(ink.left, 80 - ink.right, 3);             // format 37: centred
+    EXPECT_NEAR(ink.top, 30 - ink.bottom, 5);
 }
 
 TEST_F(OwnerDrawTest, ButtonPicksItsPictureAndTextColourByState)
 {
     CGuiBitmapButton button;
     ASSERT_TRUE(button.Create("MM", WS_VISIBLE, CRect(10, 10, 90, 40), &parent, 502));
-    ASSERT_TRUE(button.LoadBitmaps(Picture("n.bmp", 40, 20, Q(kBlue)).c_str()));
+    ASSERT_TRUE(button.LoadBitmaps(PictureFile("n.bmp", 40, 20, kBlue).c_str()));
     button.SizeToContent();
     CRect rc;
     button.GetClientRect(&rc);
     EXPECT_EQ(rc.Width(), 40);
     EXPECT_EQ(rc.Height(), 20);
     // Only a normal picture: shown even when pressed.
-    EXPECT_EQ(Draw(button, ODS_SELECTED).pixelColor(1, 1), Q(kBlue));
+    EXPECT_EQ(Draw(button, ODS_SELECTED).Pixel(1, 1), kBlue);
 
-    ASSERT_TRUE(button.LoadBitmaps(Picture("n.bmp", 40, 20, Q(kBlue)).c_str(),
-                                   Picture("s.bmp", 40, 20, Q(kGreen)).c_str()));
-    EXPECT_EQ(Draw(button, 0).pixelColor(1, 1), Q(kBlue));
-    EXPECT_EQ(Draw(button, ODS_SELECTED).pixelColor(1, 1), Q(kGreen));
+    ASSERT_TRUE(button.LoadBitmaps(PictureFile("n.bmp", 40, 20, kBlue).c_str(),
+                                   PictureFile("s.bmp", 40, 20, kGreen).c_str()));
+    EXPECT_EQ(Draw(button, 0).Pixel(1, 1), kBlue);
+    EXPECT_EQ(Draw(button, ODS_SELECTED).Pixel(1, 1), kGreen);
     button.m_bSelected = true;
-    const QImage selected = Draw(button, 0);
-    EXPECT_EQ(selected.pixelColor(1, 1), Q(kGreen));
-    EXPECT_FALSE(ctltest::Ink(selected, Q(kWhite)).isNull());  // selected text colour
+    const Picture selected = Draw(button, 0);
+    EXPECT_EQ(selected.Pixel(1, 1), kGreen);
+    EXPECT_FALSE(ctltest::Ink(selected, kWhite).IsRectEmpty());  // selected text colour
     button.m_bSelected = false;
-    const QImage normal = Draw(button, 0);
-    EXPECT_FALSE(ctltest::Ink(normal, Q(kBlack)).isNull());
-    EXPECT_TRUE(ctltest::Ink(normal, Q(kWhite)).isNull());
+    const Picture normal = Draw(button, 0);
+    EXPECT_FALSE(ctltest::Ink(normal, kBlack).IsRectEmpty());
+    EXPECT_TRUE(ctltest::Ink(normal, kWhite).IsRectEmpty());
 
     // Painted through the window as well (grabbed).
     ctltest::Pump();
-    EXPECT_EQ(button.GetQWidget()->grab().toImage().pixelColor(1, 1), Q(kBlue));
+    EXPECT_EQ(wndtest::PixelAt(&button, 1, 1), kBlue);
 
     EXPECT_FALSE(button.LoadBitmaps("/nonexistent/a.bmp"));
     EXPECT_FALSE(button.HasNormalPicture());
@@ -140,23 +135,23 @@ TEST_F(OwnerDrawTest, StaticPaintsColourTiledPictureAndText)
     EXPECT_EQ(band.GetStyle() & SS_TYPEMASK, DWORD(SS_OWNERDRAW));
     band.SetBkColor(kBlue);
     ctltest::Pump();
-    QImage img = band.GetQWidget()->grab().toImage();
-    EXPECT_EQ(img.pixelColor(50, 15), Q(kBlue));
+    Picture img = wndtest::Grab(&band);
+    EXPECT_EQ(img.Pixel(50, 15), kBlue);
 
-    ASSERT_TRUE(band.SetBkPicture(Picture("band.bmp", 3, 3, Q(kRed), Q(kGreen)).c_str()));
+    ASSERT_TRUE(band.SetBkPicture(PictureFile("band.bmp", 3, 3, kRed, kGreen).c_str()));
     band.SetWindowText("MM");
     band.m_crText = kWhite;
     band.m_nFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
     ctltest::Pump();
-    img = band.GetQWidget()->grab().toImage();
+    img = wndtest::Grab(&band);
     // The picture repeats every 3 pixels from the top-left corner.
     for (int x = 0; x < 9; ++x)
-        EXPECT_EQ(img.pixelColor(x, 0), img.pixelColor(x + 3, 0)) << x;
-    EXPECT_EQ(img.pixelColor(0, 0), Q(kRed));
-    EXPECT_EQ(img.pixelColor(1, 0), Q(kGreen));
-    const QRect text = ctltest::Ink(img, Q(kWhite));
-    ASSERT_FALSE(text.isNull());
-    EXPECT_GT(text.left(), 50);                           // right-aligned
+        EXPECT_EQ(img.Pixel(x, 0), img.Pixel(x + 3, 0)) << x;
+    EXPECT_EQ(img.Pixel(0, 0), kRed);
+    EXPECT_EQ(img.Pixel(1, 0), kGreen);
+    const CRect text = ctltest::Ink(img, kWhite);
+    ASSERT_FALSE(text.IsRectEmpty());
+    EXPECT_GT(text.left, 50);                             // right-aligned
 }
 
 TEST_F(OwnerDrawTest, StaticBoundToATemplateControlIsOwnerDrawn)
@@ -177,22 +172,22 @@ TEST_F(OwnerDrawTest, RadioButtonDrawsOneOrTwoCircles)
 {
     CMyRadioButton radio;
     ASSERT_TRUE(radio.Create("", WS_VISIBLE | BS_OWNERDRAW, CRect(10, 100, 30, 120), &parent, 530));
-    const QImage off = Draw(radio, 0, kWhite);
+    const Picture off = Draw(radio, 0, kWhite);
     // The outer circle touches the middle of each edge; the centre stays white.
-    EXPECT_EQ(off.pixelColor(10, 0), Q(kBlack));
-    EXPECT_EQ(off.pixelColor(0, 10), Q(kBlack));
-    EXPECT_EQ(off.pixelColor(10, 2), Q(kWhite));
+    EXPECT_EQ(off.Pixel(10, 0), kBlack);
+    EXPECT_EQ(off.Pixel(0, 10), kBlack);
+    EXPECT_EQ(off.Pixel(10, 2), kWhite);
     radio.m_bChecked = true;
-    const QImage on = Draw(radio, 0, kWhite);
-    EXPECT_EQ(on.pixelColor(10, 2), Q(kBlack));           // the inner circle, 2 pixels in
-    EXPECT_EQ(on.pixelColor(10, 0), Q(kBlack));
+    const Picture on = Draw(radio, 0, kWhite);
+    EXPECT_EQ(on.Pixel(10, 2), kBlack);                   // the inner circle, 2 pixels in
+    EXPECT_EQ(on.Pixel(10, 0), kBlack);
 
     // Item -1: nothing.
     ctltest::Canvas c(20, 20, kWhite);
     DRAWITEMSTRUCT dis{ODT_BUTTON, 0, UINT(-1), ODA_DRAWENTIRE, 0, radio.m_hWnd, c.dc.GetSafeHdc(),
                        RECT{0, 0, 20, 20}, 0};
     radio.DrawItem(&dis);
-    EXPECT_TRUE(ctltest::InkNot(c.image(), Q(kWhite)).isNull());
+    EXPECT_TRUE(ctltest::InkNot(c.picture(), kWhite).IsRectEmpty());
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 
-using ctltest::Q;
-
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
@@ -58,7 +56,7 @@ TEST_F(EditTreeTest, EditShowsItsColoursAndAnswersTheColourMessage)
     CRect rc;
     edit.GetClientRect(&rc);
     EXPECT_EQ(wndtest::PixelAt(&edit, rc.Width() - 6, rc.Height() / 2), kBlue);
-    EXPECT_FALSE(ctltest::Ink(wndtest::Grab(&edit), Q(kRed)).isNull());
+    EXPECT_FALSE(ctltest::Ink(wndtest::Grab(&edit), kRed).IsRectEmpty());
 
     ctltest::Canvas c(4, 4);
     const HBRUSH solid = reinterpret_cast<HBRUSH>(

@@ -3,11 +3,6 @@
 // alignment, the header's fixed height, fill, border and text inset.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QHeaderView>
-#include <QTableView>
-#include <QTemporaryDir>
-
 #include "CDialog.h"
 #include "CGuiGridCtrl.h"
 #include "ControlTestSupport.h"
@@ -16,7 +11,7 @@
 namespace {
 
 using ctltest::Ink;
-using ctltest::Q;
+using ctltest::Picture;
 
 constexpr UINT kGridId = 300;
 constexpr int kRow = 20;
@@ -46,13 +41,20 @@ protected:
         if (::IsWindow(parent.m_hWnd))
             parent.DestroyWindow();
     }
-    QImage Rows() { return grid.View()->viewport()->grab().toImage(); }
-    QRect Cell(int row, int col)
+    Picture Rows() { return wndtest::GrabListRows(grid); }
+    CRect Cell(int row, int col)
     {
         int x = 0;
         for (int c = 0; c < col; ++c)
             x += grid.GetColumnWidth(c);
-        return QRect(x, row * kRow, grid.GetColumnWidth(col), kRow);
+        return CRect(x, row * kRow, x + grid.GetColumnWidth(col), row * kRow + kRow);
+    }
+    // A cell without the line under its row.
+    CRect CellText(int row, int col)
+    {
+        CRect c = Cell(row, col);
+        c.bottom -= 2;
+        return c;
     }
 
     CWnd parent;
@@ -66,7 +68,7 @@ TEST_F(GridTest, CreatedInCodeBecomesOwnerDrawnReportWithItsHeader)
     EXPECT_TRUE(grid.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
     EXPECT_TRUE(grid.m_bHeaderSubclassed);
     EXPECT_EQ(grid.GetHeaderCtrl(), &grid.GetGuiHeader());
-    EXPECT_EQ(grid.View()->rowHeight(0), kRow);
+    EXPECT_EQ(wndtest::ListRowHeight(grid, 0), kRow);
 }
 
 TEST_F(GridTest, BoundToATemplateListTheSameWay)
@@ -86,43 +88,42 @@ TEST_F(GridTest, BoundToATemplateListTheSameWay)
 TEST_F(GridTest, RowsAlternateSelectionWinsAndALineRunsUnderEachRow)
 {
     grid.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
-    const QImage img = Rows();
+    const Picture img = Rows();
     for (int row = 0; row < 6; ++row) {
         const COLORREF want = row == 3 ? grid.m_crSelected : row % 2 == 0 ? grid.m_crEvenRow : grid.m_crOddRow;
-        EXPECT_EQ(img.pixelColor(2, row * kRow + 3), Q(want)) << "row " << row;
-        EXPECT_EQ(img.pixelColor(2, row * kRow + kRow - 1), Q(grid.m_crLine)) << "row " << row;
-        EXPECT_NE(img.pixelColor(2, row * kRow + kRow - 2), Q(grid.m_crLine)) << "row " << row;
+        EXPECT_EQ(img.Pixel(2, row * kRow + 3), want) << "row " << row;
+        EXPECT_EQ(img.Pixel(2, row * kRow + kRow - 1), grid.m_crLine) << "row " << row;
+        EXPECT_NE(img.Pixel(2, row * kRow + kRow - 2), grid.m_crLine) << "row " << row;
     }
     // Skin colours assigned later are used at the next paint.
     grid.m_crOddRow = RGB(244, 244, 244);
     grid.m_crEvenRow = RGB(255, 255, 255);
-    const QImage skinned = Rows();
-    EXPECT_EQ(skinned.pixelColor(2, 3), QColor(255, 255, 255));
-    EXPECT_EQ(skinned.pixelColor(2, kRow + 3), QColor(244, 244, 244));
+    const Picture skinned = Rows();
+    EXPECT_EQ(skinned.Pixel(2, 3), RGB(255, 255, 255));
+    EXPECT_EQ(skinned.Pixel(2, kRow + 3), RGB(244, 244, 244));
 }
 
 TEST_F(GridTest, RowTextColoursApplyToTheirRowsOnlyAndCellsKeepTheirAlignment)
 {
     grid.m_rowTextColors = {kRed, kGreen, kBlue};
-    const QImage img = Rows();
+    const Picture img = Rows();
     const COLORREF want[] = {kRed, kGreen, kBlue, RGB(0, 0, 0), RGB(0, 0, 0)};
     for (int row = 0; row < 5; ++row) {
-        const QRect cell = Cell(row, 0);
-        EXPECT_FALSE(Ink(img, Q(want[row]), cell).isNull()) << "row " << row;
+        const CRect cell = Cell(row, 0);
+        EXPECT_FALSE(Ink(img, want[row], cell).IsRectEmpty()) << "row " << row;
         if (row < 3) {
-            EXPECT_TRUE(Ink(img, QColor(0, 0, 0), cell).isNull()) << "row " << row;
+            EXPECT_TRUE(Ink(img, RGB(0, 0, 0), cell).IsRectEmpty()) << "row " << row;
         }
     }
     // Left column: text begins 5 pixels in; right column: ends 5 pixels
     // from the right edge; centre column: centred.
-    const QColor bg = Q(grid.m_crEvenRow);
-    const QRect rowArea = [&](QRect c) { return c.adjusted(0, 0, 0, -2); }(Cell(0, 0));
-    const QRect left = ctltest::InkNot(img, bg, rowArea);
-    EXPECT_NEAR(left.left() - Cell(0, 0).left(), 5, 2);
-    const QRect right = ctltest::InkNot(img, bg, Cell(0, 1).adjusted(0, 0, 0, -2));
-    EXPECT_NEAR(Cell(0, 1).right() - right.right(), 5, 2);
-    const QRect centre = ctltest::InkNot(img, bg, Cell(0, 2).adjusted(0, 0, 0, -2));
-    EXPECT_NEAR(centre.left() - Cell(0, 2).left(), Cell(0, 2).right() - centre.right(), 3);
+    const COLORREF bg = grid.m_crEvenRow;
+    const CRect left = ctltest::InkNot(img, bg, CellText(0, 0));
+    EXPECT_NEAR(left.left - Cell(0, 0).left, 5, 2);
+    const CRect right = ctltest::InkNot(img, bg, CellText(0, 1));
+    EXPECT_NEAR(Cell(0, 1).right - right.right, 5, 2);
+    const CRect centre = ctltest::InkNot(img, bg, CellText(0, 2));
+    EXPECT_NEAR(centre.left - Cell(0, 2).left, Cell(0, 2).right - centre.right, 3);
 }
 
 TEST_F(GridTest, HeaderKeepsItsHeightFillsItemsAndInsetsTitles)
@@ -133,49 +134,45 @@ TEST_F(GridTest, HeaderKeepsItsHeightFillsItemsAndInsetsTitles)
     header.m_crBorder = kGreen;
     header.SetHeight(30);
     ctltest::Pump();
-    QWidget* w = header.GetQWidget();
-    EXPECT_EQ(w->height(), 30);
-    const QImage img = w->grab().toImage();
+    const Picture img = wndtest::Grab(&header);
+    EXPECT_EQ(img.Height(), 30);
 
     CRect item1;
     ASSERT_TRUE(header.GetItemRect(1, &item1));
-    const QRect area(item1.left, item1.top, item1.Width(), item1.Height());
-    EXPECT_EQ(img.pixelColor(item1.left + 2, 15), Q(kBlue));           // fill
-    EXPECT_EQ(img.pixelColor(item1.right - 1, 15), Q(kGreen));         // border at the right
-    const QRect title = ctltest::InkNot(img, Q(kBlue), area.adjusted(1, 1, -2, -1));
-    ASSERT_FALSE(title.isNull());
-    EXPECT_NEAR(item1.right - 1 - title.right(), 5, 2);                // right-aligned, inset 5
+    EXPECT_EQ(img.Pixel(item1.left + 2, 15), kBlue);                   // fill
+    EXPECT_EQ(img.Pixel(item1.right - 1, 15), kGreen);                 // border at the right
+    const CRect title = ctltest::InkNot(img, kBlue, CRect(item1.left + 1, item1.top + 1, item1.right - 2,
+                                                          item1.bottom - 1));
+    ASSERT_FALSE(title.IsRectEmpty());
+    EXPECT_NEAR(item1.right - title.right, 5, 2);                      // right-aligned, inset 5
 
     CRect item0;
     ASSERT_TRUE(header.GetItemRect(0, &item0));
-    const QRect title0 = ctltest::InkNot(img, Q(kBlue), QRect(item0.left + 1, 1, item0.Width() - 3, 28));
-    ASSERT_FALSE(title0.isNull());
-    EXPECT_NEAR(title0.left() - item0.left, 5, 2);                     // left-aligned, inset 5
+    const CRect title0 = ctltest::InkNot(img, kBlue, CRect(item0.left + 1, 1, item0.right - 2, 29));
+    ASSERT_FALSE(title0.IsRectEmpty());
+    EXPECT_NEAR(title0.left - item0.left, 5, 2);                       // left-aligned, inset 5
     // Right of the last column the header is white.
-    EXPECT_EQ(img.pixelColor(w->width() - 3, 15), QColor(255, 255, 255));
+    EXPECT_EQ(img.Pixel(img.Width() - 3, 15), RGB(255, 255, 255));
 }
 
 TEST_F(GridTest, HeaderPictureIsTiledOverEachItem)
 {
-    QTemporaryDir dir;
-    QImage pic(2, 2, QImage::Format_RGB32);
-    pic.setPixelColor(0, 0, QColor(255, 0, 0));
-    pic.setPixelColor(1, 0, QColor(0, 0, 255));
-    pic.setPixelColor(0, 1, QColor(0, 0, 255));
-    pic.setPixelColor(1, 1, QColor(255, 0, 0));
-    const QString path = dir.filePath("head.bmp");
-    ASSERT_TRUE(pic.save(path, "BMP"));
+    const ctltest::TempFolder dir;
+    ASSERT_TRUE(dir.IsValid());
+    // 2 x 2: red at the top left, blue beside and below it.
+    const std::string path = dir / "head.bmp";
+    ASSERT_TRUE(wndtest::WriteBitmapFile(path, 2, 2, kRed, kBlue));
     CGuiGridHeaderCtrl& header = grid.GetGuiHeader();
-    ASSERT_TRUE(header.SetBkPicture(path.toUtf8().constData()));
+    ASSERT_TRUE(header.SetBkPicture(path.c_str()));
     header.m_crText = RGB(0, 255, 0);
-    const QImage img = header.GetQWidget()->grab().toImage();
+    const Picture img = wndtest::Grab(&header);
     CRect item;
     ASSERT_TRUE(header.GetItemRect(2, &item));
     // Away from the title, neighbouring pixels alternate as the picture does.
     const int y = 2;
     for (int x = item.left + 2; x < item.left + 6; ++x) {
-        const QColor a = img.pixelColor(x, y), b = img.pixelColor(x + 1, y);
-        EXPECT_TRUE(a == QColor(255, 0, 0) || a == QColor(0, 0, 255)) << x;
+        const COLORREF a = img.Pixel(x, y), b = img.Pixel(x + 1, y);
+        EXPECT_TRUE(a == kRed || a == kBlue) << x;
         EXPECT_NE(a, b) << x;
     }
     EXPECT_FALSE(header.SetBkPicture("/nonexistent/head.bmp"));

@@ -10,6 +10,7 @@
 namespace {
 
 using ctltest::InkNot;
+using ctltest::Picture;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
@@ -24,10 +25,10 @@ protected:
         if (::IsWindow(parent.m_hWnd))
             parent.DestroyWindow();
     }
-    QImage Grab()
+    Picture Grab()
     {
         ctltest::Pump();
-        return parent.GetQWidget()->grab().toImage();
+        return wndtest::Grab(&parent);
     }
     CWnd parent;
 };
@@ -38,18 +39,18 @@ TEST_F(LabelTest, OneLineLabelDrawsOnlyItsTextWithItsFormat)
     ASSERT_TRUE(label.Create("MMMM", WS_VISIBLE | SS_LEFT, CRect(10, 10, 210, 40), &parent));
     label.m_crText = kRed;
     label.m_nFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-    const QImage img = Grab();
-    const QColor bg = img.pixelColor(300, 200);
-    const QRect ink = InkNot(img, bg, QRect(10, 10, 200, 30));
-    ASSERT_FALSE(ink.isNull());
-    EXPECT_NEAR(209 - ink.right(), 0, 3);                  // right-aligned
-    EXPECT_NEAR((ink.top() - 10) - (39 - ink.bottom()), 0, 3);  // vertically centred
-    EXPECT_FALSE(ctltest::Ink(img, ctltest::Q(kRed), ink).isNull());
-    EXPECT_EQ(img.pixelColor(12, 12), bg);                 // transparent elsewhere
+    const Picture img = Grab();
+    const COLORREF bg = img.Pixel(300, 200);
+    const CRect ink = InkNot(img, bg, CRect(10, 10, 210, 40));
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_NEAR(210 - ink.right, 0, 3);                    // right-aligned
+    EXPECT_NEAR((ink.top - 10) - (40 - ink.bottom), 0, 3); // vertically centred
+    EXPECT_FALSE(ctltest::Ink(img, kRed, ink).IsRectEmpty());
+    EXPECT_EQ(img.Pixel(12, 12), bg);                      // transparent elsewhere
 
     label.m_nFormat = 0x24;
-    const QRect left = InkNot(Grab(), bg, QRect(10, 10, 200, 30));
-    EXPECT_NEAR(left.left(), 10, 3);
+    const CRect left = InkNot(Grab(), bg, CRect(10, 10, 210, 40));
+    EXPECT_NEAR(left.left, 10, 3);
 }
 
 // Wrapping: at most m bytes a line, never fewer than 2, a double-byte
@@ -111,15 +112,15 @@ TEST_F(LabelTest, WrappingLabelDrawsCentredLinesWithSpacing)
     label.m_crText = kRed;
     label.m_nFormat = DT_CENTER;
     label.m_nLineSpace = 5;
-    const QImage img = Grab();
-    const QColor bg = img.pixelColor(300, 250);
-    const std::vector<int> rows = ctltest::InkRows(img, ctltest::Q(kRed), QRect(20, 20, 120, 200));
+    const Picture img = Grab();
+    const COLORREF bg = img.Pixel(300, 250);
+    const std::vector<int> rows = ctltest::InkRows(img, kRed, CRect(20, 20, 140, 220));
     const int lines = ctltest::Bands(rows);
     EXPECT_GE(lines, 3);
     // Each line centred on its own.
-    const QRect first = InkNot(img, bg, QRect(20, 20, 120, 14));
-    ASSERT_FALSE(first.isNull());
-    EXPECT_NEAR(first.left() - 20, 139 - first.right(), 4);
+    const CRect first = InkNot(img, bg, CRect(20, 20, 140, 34));
+    ASSERT_FALSE(first.IsRectEmpty());
+    EXPECT_NEAR(first.left - 20, 140 - first.right, 4);
 }
 
 TEST_F(LabelTest, WrappingLabelWithoutSpacingStillWrapsAndChineseToo)
@@ -128,7 +129,7 @@ TEST_F(LabelTest, WrappingLabelWithoutSpacingStillWrapsAndChineseToo)
     ASSERT_TRUE(label.Create("中文字符测试中文字符测试中文字符测试", WS_VISIBLE | SS_LEFT, CRect(20, 20, 120, 220),
                              &parent));
     label.m_crText = kRed;   // default format 0x24
-    const std::vector<int> rows = ctltest::InkRows(Grab(), ctltest::Q(kRed), QRect(20, 20, 100, 200));
+    const std::vector<int> rows = ctltest::InkRows(Grab(), kRed, CRect(20, 20, 120, 220));
     EXPECT_GE(ctltest::Bands(rows), 2);
 }
 
@@ -138,7 +139,7 @@ TEST_F(LabelTest, LabelOneLineHighNeverWraps)
     ASSERT_TRUE(label.Create("MMMM MMMM MMMM MMMM MMMM MMMM", WS_VISIBLE | SS_LEFT, CRect(20, 20, 100, 38), &parent));
     label.m_crText = kRed;
     label.m_nLineSpace = 5;
-    const std::vector<int> rows = ctltest::InkRows(Grab(), ctltest::Q(kRed), QRect(20, 20, 80, 18));
+    const std::vector<int> rows = ctltest::InkRows(Grab(), kRed, CRect(20, 20, 100, 38));
     EXPECT_EQ(ctltest::Bands(rows), 1);
 }
 

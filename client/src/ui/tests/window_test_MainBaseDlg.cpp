@@ -10,11 +10,7 @@
 #include "PageTestSupport.h"
 #include "SessionInfo.h"
 #include "TestServicesGTest.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QPixmap>
-#include <QWidget>
+#include "WndTestInput.h"
 
 #include <gtest/gtest.h>
 
@@ -328,7 +324,7 @@ std::filesystem::path GeneratedAppFolder()
 {
     if (const char* dir = std::getenv("QUORIN_TEST_APP_DIR"); dir != nullptr && *dir != '\0')
         return dir;
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "app";
+    return pagetest::ProgramFolder() / "app";
 }
 
 TEST_F(MainPageTest, PictureOfABusinessPage)
@@ -351,21 +347,19 @@ TEST_F(MainPageTest, PictureOfABusinessPage)
     page->SelectTreeItem(TestMainPage::kHoldings);
     pagetest::Pump();
 
-    const QPixmap picture = page->GetQWidget()->grab();
-    const std::filesystem::path out =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "artifacts";
+    const wndtest::Picture picture = wndtest::Grab(page);
+    const std::filesystem::path out = pagetest::ProgramFolder().parent_path() / "artifacts";
     std::filesystem::create_directories(out);
     const std::filesystem::path file = out / "main_page.png";
-    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+    ASSERT_TRUE(picture.Save(file.string()));
     std::printf("business page picture: %s (%s skin pictures)\n", file.string().c_str(),
                 haveSkin ? "generated" : "no");
 
     // The frame is there whatever pictures exist: the tree, the child page
     // and the page's own background around them.
-    const QImage image = picture.toImage();
-    EXPECT_EQ(image.width(), 1000);
-    EXPECT_EQ(image.height(), 640);
-    EXPECT_EQ(QColor(image.pixel(190, 300)), QColor(123, 194, 250));   // the gap between the columns: blue skin
+    EXPECT_EQ(picture.Width(), 1000);
+    EXPECT_EQ(picture.Height(), 640);
+    EXPECT_EQ(picture.Pixel(190, 300), RGB(123, 194, 250));   // the gap between the columns: blue skin
     ASSERT_NE(page->GetCurrentPage(), nullptr);
     EXPECT_EQ(pagetest::RectInParent(*page->GetCurrentPage()), CRect(194, 40, 995, 635));
     page->DestroyWindow();

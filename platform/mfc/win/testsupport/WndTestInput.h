@@ -1,37 +1,44 @@
 // Test support for window tests outside the layer: input and pictures of
-// windows in the layer's own terms (CWnd, CPoint, COLORREF), so that tests
-// of the program's windows need no Qt of their own.  Runs under the
-// offscreen platform; the events take the same road as real input (the
-// application's input filter, WM_SETCURSOR, the PreTranslateMessage walk).
+// windows in the layer's own terms (CWnd, CPoint, COLORREF, Picture), so
+// that tests of the program's windows need no toolkit of their own.  Runs
+// under the offscreen platform; the events take the same road as real input
+// (the application's input filter, WM_SETCURSOR, the PreTranslateMessage
+// walk).
 //
 //   Pump()                  delivers posted messages and pending events
+//   PumpUntil(done)         pumps until done() holds (false after a generous
+//                           ceiling), for messages posted by other threads
 //   MouseMove(w, pt)        the mouse moves to pt (client coordinates of w)
 //   Click(w, pt)            left button down and up at pt
 //   ClickItem(parent, id)   a click in the middle of the dialog item id
 //   TypeText(w, text)       ASCII text typed key by key ("\b" backspace)
 //   ExpandAsUser(tree, i)   the user opens top-level item i of a tree (the
 //                           program's Expand sends no notices; this does)
+//   Grab(w)                 w painted now, as a Picture (whole window)
+//   GrabListRows(list)      the list's item area painted now (no header)
+//   ListRowHeight(list, i)  the height the list's view gives row i
 //   PixelAt(w, x, y)        the colour of w's pixel as painted now
 //   SavePicture(w, path)    w painted into a PNG file (for a person to look at)
 //
 // Threading: the user-interface thread of the test.
 #pragma once
 
+#include "CListCtrl.h"
 #include "CTreeCtrl.h"
 #include "CWnd.h"
+#include "WndTestPicture.h"
 
 #include <QApplication>
-#include <QTreeWidget>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <string>
-
-#ifndef CLR_INVALID
-#define CLR_INVALID 0xFFFFFFFF
-#endif
+#include <thread>
 
 namespace wndtest {
 
@@ -40,6 +47,20 @@ inline void Pump()
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+    }
+}
+
+inline bool PumpUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds ceiling = std::chrono::seconds(30))
+{
+    const auto deadline = std::chrono::steady_clock::now() + ceiling;
+    for (;;) {
+        Pump();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
@@ -114,29 +135,30 @@ inline void ExpandAsUser(CTreeCtrl& tree, int topLevelIndex)
             w->expandItem(item);
 }
 
-/// w painted now, for searches with the picture helpers (WndTestPictures.h).
-inline QImage Grab(CWnd* wnd)
+/// w painted now (the whole window, children included).
+inline Picture Grab(CWnd* wnd)
 {
     QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
-    return w ? w->grab().toImage() : QImage();
+    return w ? Picture(w->grab().toImage()) : Picture();
 }
 
-inline COLORREF PixelAt(CWnd* wnd, int x, int y)
+/// The list's rows as painted now: its item area, without header or frame
+/// (row 0 starts at the top, column 0 at the left).
+inline Picture GrabListRows(CListCtrl& list)
 {
-    QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
-    if (!w)
-        return CLR_INVALID;
-    const QImage img = w->grab().toImage();
-    if (!img.valid(x, y))
-        return CLR_INVALID;
-    const QColor c = img.pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    QTableView* view = list.View();
+    return view ? Picture(view->viewport()->grab().toImage()) : Picture();
 }
 
-inline bool SavePicture(CWnd* wnd, const std::string& path)
+/// The height the list's view gives row (-1 without a view or row).
+inline int ListRowHeight(CListCtrl& list, int row)
 {
-    QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
-    return w && w->grab().save(QString::fromStdString(path), "PNG");
+    QTableView* view = list.View();
+    return view && row >= 0 && row < list.GetItemCount() ? view->rowHeight(row) : -1;
 }
+
+inline COLORREF PixelAt(CWnd* wnd, int x, int y) { return Grab(wnd).Pixel(x, y); }
+
+inline bool SavePicture(CWnd* wnd, const std::string& path) { return Grab(wnd).Save(path); }
 
 } // namespace wndtest

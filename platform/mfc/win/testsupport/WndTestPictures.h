@@ -7,11 +7,15 @@
 //   Commit(w, u"中文")       text committed by an input method (UTF-16)
 //   CtrlKey(w, 'V')          Ctrl with a letter (the control character as text)
 //   SetClipboardText(gbk)    the clipboard's text
-//   Q(COLORREF)              the colour as the pictures hold it
-//   Ink / InkNot / InkRows   where a colour is (or is not) in a picture
+//   Ink / InkNot / InkRows   where a colour is (or is not) in a Picture
 //   Bands(rows)              runs of consecutive rows
 //   PressKey(w, VK_ESCAPE)   key down and up of a virtual key, no character
-//   WriteBitmapFile(path, w, h, colour) a one-colour BMP
+//   WriteBitmapFile(path, w, h, colour[, second]) a one-colour BMP, or a
+//                            checkerboard of two colours
+//
+// Areas and results are CRects in picture pixels, right and bottom just
+// outside; an empty area means the whole picture, an empty result means
+// no pixel matched.
 //
 // Threading: the user-interface thread of the test.
 #pragma once
@@ -19,10 +23,10 @@
 #include "CWnd.h"
 #include "GbkText.h"
 #include "WndTestInput.h"
+#include "WndTestPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -103,51 +107,55 @@ inline void SetClipboardText(const char* gbk)
     QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
-inline QColor Q(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
 namespace detail {
-template <class Match>
-QRect Bounds(const QImage& img, QRect area, Match match)
+inline CRect Area(const Picture& pic, const CRect& area)
 {
-    if (area.isNull())
-        area = img.rect();
-    area &= img.rect();
+    const CRect whole = pic.Rect();
+    if (area.IsRectEmpty())
+        return whole;
+    CRect r;
+    r.IntersectRect(&area, &whole);
+    return r;
+}
+
+template <class Match>
+CRect Bounds(const Picture& pic, const CRect& area, Match match)
+{
+    const CRect a = Area(pic, area);
     int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (match(img.pixelColor(x, y))) {
+    for (int y = a.top; y < a.bottom; ++y)
+        for (int x = a.left; x < a.right; ++x)
+            if (match(pic.Pixel(x, y))) {
                 l = std::min(l, x);
                 t = std::min(t, y);
                 r = std::max(r, x);
                 b = std::max(b, y);
             }
-    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+    return l == INT_MAX ? CRect() : CRect(l, t, r + 1, b + 1);
 }
 } // namespace detail
 
 /// Bounding box of the pixels of colour c inside area (empty when none).
-inline QRect Ink(const QImage& img, const QColor& c, QRect area = QRect())
+inline CRect Ink(const Picture& pic, COLORREF c, const CRect& area = CRect())
 {
-    return detail::Bounds(img, area, [&](const QColor& p) { return p == c; });
+    return detail::Bounds(pic, area, [&](COLORREF p) { return p == c; });
 }
 
 /// Bounding box of the pixels of area that are not the background bg
 /// (text is drawn smoothed, so its edges are blends).
-inline QRect InkNot(const QImage& img, const QColor& bg, QRect area = QRect())
+inline CRect InkNot(const Picture& pic, COLORREF bg, const CRect& area = CRect())
 {
-    return detail::Bounds(img, area, [&](const QColor& p) { return p != bg; });
+    return detail::Bounds(pic, area, [&](COLORREF p) { return p != bg; });
 }
 
 /// Rows (y) of area holding at least one pixel of colour c.
-inline std::vector<int> InkRows(const QImage& img, const QColor& c, QRect area = QRect())
+inline std::vector<int> InkRows(const Picture& pic, COLORREF c, const CRect& area = CRect())
 {
-    if (area.isNull())
-        area = img.rect();
-    area &= img.rect();
+    const CRect a = detail::Area(pic, area);
     std::vector<int> rows;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (img.pixelColor(x, y) == c) {
+    for (int y = a.top; y < a.bottom; ++y)
+        for (int x = a.left; x < a.right; ++x)
+            if (pic.Pixel(x, y) == c) {
                 rows.push_back(y);
                 break;
             }
@@ -164,11 +172,17 @@ inline int Bands(const std::vector<int>& rows)
     return bands;
 }
 
-/// A BMP file of one colour.
-inline bool WriteBitmapFile(const std::string& path, int w, int h, COLORREF color)
+/// A BMP file of one colour; with a second colour, a checkerboard whose
+/// top-left pixel is color and whose neighbours are second.
+inline bool WriteBitmapFile(const std::string& path, int w, int h, COLORREF color, COLORREF second = CLR_INVALID)
 {
+    const auto q = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Q(color));
+    image.fill(q(color));
+    if (second != CLR_INVALID)
+        for (int y = 0; y < h; ++y)
+            for (int x = (y + 1) % 2; x < w; x += 2)
+                image.setPixelColor(x, y, q(second));
     return image.save(QString::fromStdString(path), "BMP");
 }
 

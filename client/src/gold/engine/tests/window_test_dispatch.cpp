@@ -7,8 +7,8 @@
 
 #include "CBroadcastPacket.h"
 #include "CWnd.h"
+#include "WndTestInput.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -80,14 +80,6 @@ public:
     int refused = 0;
 };
 
-void PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 20000 && !done(); ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
 TEST(GoldDispatchToWindow, SentAndPostedMessagesReachTheWindow)
 {
     WndTarget target;
@@ -123,7 +115,7 @@ TEST(GoldDispatchToWindow, SentAndPostedMessagesReachTheWindow)
         handler.OnRecvPacket(unknown);
         finished = true;
     });
-    PumpUntil([&] { return finished && wnd.handled >= 4; });
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return finished && wnd.handled >= 4; }));
     network.join();
 
     EXPECT_EQ(wnd.handled, 4);
@@ -140,7 +132,7 @@ TEST(GoldDispatchToWindow, SentAndPostedMessagesReachTheWindow)
     quote.AddParameter("last", std::string("402.00"));
     handler.OnRecvPacket(quote);
     handler.ClearCaches();
-    PumpUntil([&] { return wnd.handled >= 5; });
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return wnd.handled >= 5; }));
     EXPECT_EQ(wnd.refused, 1);
     EXPECT_EQ(wnd.last, "401.20");
 
