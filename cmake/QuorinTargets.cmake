@@ -3,6 +3,9 @@
 # quorin_add_test(NAME src... LIBS lib... [QT])
 #     one GoogleTest executable, discovered by CTest; QT gives it a main() that
 #     makes a QApplication on the offscreen platform
+# quorin_add_test_group(NAME REGEX)
+#     a target NAME that builds every test executable whose name matches REGEX;
+#     call it after every folder has been added
 # quorin_add_bench(NAME src... LIBS lib...)  one Google Benchmark executable (not run by CTest)
 # quorin_add_fuzz(NAME src LIBS lib... SEEDS dir)
 #     With QUORIN_FUZZ (clang): a libFuzzer binary.  Otherwise: the same target
@@ -16,6 +19,7 @@ function(quorin_add_test name)
   endif()
   cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  set_property(GLOBAL APPEND PROPERTY QUORIN_TEST_TARGETS ${name})
   if(ARG_QT)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_test_main.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gtest GTest::gmock Threads::Threads)
@@ -24,6 +28,15 @@ function(quorin_add_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
     PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(quorin_add_test_group name regex)
+  get_property(tests GLOBAL PROPERTY QUORIN_TEST_TARGETS)
+  list(FILTER tests INCLUDE REGEX "${regex}")
+  add_custom_target(${name})
+  if(tests)
+    add_dependencies(${name} ${tests})
+  endif()
 endfunction()
 
 function(quorin_add_bench name)

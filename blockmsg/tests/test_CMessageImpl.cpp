@@ -220,15 +220,16 @@ TEST(MessageCopy, OtherClasses)
     derived.SetField(3, "d");
     EXPECT_EQ(0, target.Copy(derived, true));
     ASSERT_EQ(1u, catcher.lines.size());
-    const std::string expected = "CMessage类型不符";
-    EXPECT_EQ(expected, catcher.lines[0].substr(catcher.lines[0].size() - expected.size()));
-    EXPECT_NE(std::string::npos, catcher.lines[0].find("CRITICAL"));
+    // "YYYY-MM-DD HH:MM:SS", then the level and the text.
+    ASSERT_EQ(19 + std::string(" E_CRITICAL:CMessage类型不符").size(), catcher.lines[0].size());
+    EXPECT_EQ(" E_CRITICAL:CMessage类型不符", catcher.lines[0].substr(19));
     EXPECT_EQ("0001=st&0002=sp&0003=sd", target.ToString());
 
     // No CMessageImpl at all: logged, bad_cast, nothing copied.
     ForeignMessage foreign;
     EXPECT_THROW(target.Copy(foreign, true), std::bad_cast);
-    EXPECT_EQ(2u, catcher.lines.size());
+    ASSERT_EQ(2u, catcher.lines.size());
+    EXPECT_EQ(" E_CRITICAL:CMessage类型不符", catcher.lines[1].substr(19));
     EXPECT_EQ("0001=st&0002=sp&0003=sd", target.ToString());
 
     logger->UnRegisterNetLog(&catcher);

@@ -16,6 +16,8 @@
 //   --first-address-down  the first login address of Config.ini answers
 //                         nothing, so the client logs in on the second
 #include "frontsim/FrontSim.h"
+#include "frontsim/GoldAnswers.h"
+#include "frontsim/GoldBroadcaster.h"
 
 #include <csignal>
 #include <cstdio>
@@ -82,6 +84,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frontsim: cannot write Config.ini into %s\n", appFolder.c_str());
         return 1;
     }
+    // The gold side: answers from the same data file, quotations every second.
+    frontsim::GoldDemoData gold;
+    const std::string goldPath = dataFile.empty() ? frontsim::GoldDemoData::DefaultPath() : dataFile;
+    if (!gold.Load(goldPath))
+        std::fprintf(stderr, "frontsim: no gold demo data in %s\n", goldPath.c_str());
+    frontsim::GoldAnswers goldAnswers(gold);
+    goldAnswers.Install(sim.Handlers());
+    frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
+    goldBroadcasts.Run(std::chrono::seconds(1));
+
     std::string users;
     std::istringstream lines(sim.DemoUsersText());
     for (std::string line; std::getline(lines, line);)
@@ -91,6 +103,7 @@ int main(int argc, char** argv)
 
     int sig = 0;
     sigwait(&set, &sig);
+    goldBroadcasts.Stop();
     sim.Stop();
     return 0;
 }

@@ -9,8 +9,9 @@
 // after it, both trimmed; a value keeps further '=', '#' and inner blanks.  A
 // later line with the same key wins.  Keys and values are bytes (GBK text)
 // without escapes; keys compare byte-wise and are case-sensitive.  When the
-// file cannot be opened, "打开配置文件失败" and the path are printed on standard
-// output and Load returns -1 with the node unchanged; a file without any usable
+// file cannot be opened or is not a regular file (a folder, a device, a pipe),
+// "打开配置文件失败" and the path are printed on standard output and Load
+// returns -1 with the node unchanged; a file without any usable
 // line returns 0 and keeps the node's keys.
 //
 // Hierarchy: keys are dotted names.  GetProperties("logger") hands out the
@@ -99,7 +100,7 @@ public:
 
     // Reads a configuration file into this node (see the file format above).
     // With drop true every cached child is destroyed first.  0 when the file
-    // opened, -1 when it could not be opened.
+    // opened, -1 when it could not be opened or is not a regular file.
     int Load(const std::string& path, bool drop);
     // Destroys every cached child, then removes every key.
     void Clear();

@@ -30,6 +30,11 @@
 // line of a new day makes the new day's folder and reopens every file there.
 // Missing folders, the base folder included, are created.
 //
+// Rights: files are created readable and writable by their owner only
+// (0600) and folders are created owner-only (0700).  A day folder or a log
+// file of the device's user found with wider rights is narrowed to those;
+// an existing base folder is left as it is.
+//
 // Output is buffered: lines reach the file system when a buffer fills, at
 // least once a second from the device's flush thread (started by Open), at
 // once for E_CRITICAL lines, and on Flush, Close, Finish and destruction.

@@ -20,9 +20,10 @@
 // Lifecycle: created stopped and empty; Initial adds devices (a second call
 // adds a second set); Start opens them (a device whose Open fails is finished
 // and destroyed) and lets lines through; Stop holds lines back; Finish ends
-// and destroys every device.  The destructor, run by CSingleton at process
-// exit, finishes the devices as Finish does, so buffered file output is
-// written out.
+// and destroys every device.  At process exit CSingleton has the logger
+// finish its devices as Finish does, so buffered file output is written out
+// and the files are closed; from then on the logger stays stopped for good
+// (Initial returns -1 and Start does nothing).
 //
 // Threading: Log may be called from any thread at any time.  Initial, Start,
 // Stop and Finish are serialised among themselves; before Initial, Start or
@@ -31,10 +32,10 @@
 // destroyed under a logging thread.  Lines logged while the gate is closed are
 // dropped.  A subscriber's Notify must not call Initial, Start, Stop,
 // Finish, RegisterNetLog or UnRegisterNetLog.
-// The logger object itself holds no state: devices, flags and locks live in
-// one process-wide block that is made on first use and never destroyed, so a
-// thread that still logs while the process exits (after CSingleton deleted
-// the object) finds a finished, stopped logger and returns.
+// The logger's devices, flags and locks live in one process-wide block that
+// is made on first use and never destroyed, like the logger object itself,
+// so a thread that still logs while the process exits finds a finished,
+// stopped logger and returns.
 #pragma once
 
 #include <cstddef>
@@ -96,4 +97,7 @@ public:
 private:
     CLogger();
     ~CLogger();
+    // Run by CSingleton at process exit: finishes the devices and keeps the
+    // logger stopped from then on.
+    void OnProcessExit();
 };

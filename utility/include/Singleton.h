@@ -1,12 +1,21 @@
 // CSingleton<T>: the process-wide single object of class T.
 //
 // T derives from CSingleton<T>, keeps its constructor and destructor
-// non-public and declares `friend class CSingleton<T>;`.  Instance() creates
-// the object with new on first use (double-checked: an atomic pointer read
-// without a lock, then a second test under m_mutexSingleton) and registers
-// Destroy to delete it at process exit; later calls return the same pointer
-// without locking.  A failed allocation leaves the pointer null and Instance
-// returns null.  Instance may be called from any thread at any time.
+// non-public, declares `friend class CSingleton<T>;` and has a private
+// `void OnProcessExit()`.  Instance() creates the object with new on first
+// use (double-checked: an atomic pointer read without a lock, then a second
+// test under the singleton's lock) and registers Destroy to run at process
+// exit; later calls return the same pointer without locking.  A failed
+// allocation leaves the pointer null and Instance returns null.  Instance may
+// be called from any thread at any time.
+//
+// Process exit: Destroy calls the object's OnProcessExit, which ends what the
+// object runs (the logger finishes its devices, the timer manager stops and
+// joins its thread) and leaves it in a stopped state for good.  The object
+// itself is never deleted and the lock is never destroyed: threads that are
+// still running while the process exits (and while static objects are being
+// destroyed) keep getting the same, stopped object from Instance, never a
+// freed one and never a new one.
 //
 // One object per T for the whole process: every T used across the library
 // boundary is instantiated exactly once inside libHobrin (an explicit
@@ -36,23 +45,29 @@ protected:
 
 private:
     static void Destroy();
+    // The creation lock; made on first use and never destroyed.
+    static CVellMutex& Mutex();
 
     static std::atomic<T*> m_pInstance;
-    static CVellMutex m_mutexSingleton;
 };
 
 template <class T>
 std::atomic<T*> CSingleton<T>::m_pInstance{nullptr};
 
 template <class T>
-CVellMutex CSingleton<T>::m_mutexSingleton;
+CVellMutex& CSingleton<T>::Mutex()
+{
+    static CVellMutex* const mutex = new CVellMutex;
+    return *mutex;
+}
 
 template <class T>
 T* CSingleton<T>::Instance()
 {
     T* p = m_pInstance.load(std::memory_order_acquire);
     if (p == nullptr) {
-        m_mutexSingleton.Lock();
+        CVellMutex& mutex = Mutex();
+        mutex.Lock();
         p = m_pInstance.load(std::memory_order_relaxed);
         if (p == nullptr) {
             p = new (std::nothrow) T;
@@ -61,7 +76,7 @@ T* CSingleton<T>::Instance()
                 std::atexit(&CSingleton<T>::Destroy);
             }
         }
-        m_mutexSingleton.Unlock();
+        mutex.Unlock();
     }
     return p;
 }
@@ -69,8 +84,7 @@ T* CSingleton<T>::Instance()
 template <class T>
 void CSingleton<T>::Destroy()
 {
-    m_mutexSingleton.Lock();
-    T* p = m_pInstance.exchange(nullptr, std::memory_order_acq_rel);
-    m_mutexSingleton.Unlock();
-    delete p;
+    T* p = m_pInstance.load(std::memory_order_acquire);
+    if (p != nullptr)
+        p->OnProcessExit();
 }

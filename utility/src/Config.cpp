@@ -1,6 +1,9 @@
 #include "Config.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "VellGuard.h"
 #include "strutils.h"
@@ -24,6 +27,27 @@ void TakeLine(const std::string& raw, std::map<std::string, std::string>& pairs)
     if (eq == std::string::npos)
         return;
     pairs[strutils::trim(line.substr(0, eq))] = strutils::trim(line.substr(eq + 1));
+}
+
+// Opens a regular file for reading; null for anything else (a folder, a
+// device, a pipe) or when it cannot be opened.  Opening does not block on a
+// pipe that has no writer.
+std::FILE* OpenRegular(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Binary mode: every byte is taken as it is, CR included.
+    std::FILE* fp = ::fdopen(fd, "rb");
+    if (fp == nullptr)
+        ::close(fd);
+    return fp;
 }
 
 }  // namespace
@@ -161,8 +185,7 @@ bool CConfigImpl::IsEmpty()
 
 int CConfigImpl::Load(const std::string& path, bool drop)
 {
-    // Binary mode: every byte is taken as it is, CR included.
-    std::FILE* fp = std::fopen(path.c_str(), "rb");
+    std::FILE* fp = OpenRegular(path);
     if (fp == nullptr) {
         std::printf("打开配置文件失败%s\n", path.c_str());
         return -1;

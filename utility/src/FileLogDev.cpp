@@ -4,9 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 #include "Config.h"
@@ -21,6 +19,9 @@ constexpr std::size_t kMaxText = 15260;        // texts this long or longer are 
 constexpr std::uint64_t kMaxSizeKb = 102400;   // largest configurable file size
 constexpr std::size_t kFileBuffer = 64 * 1024; // stdio buffer of each file
 constexpr int kMaxRollSuffix = 10000;
+// Log files hold account numbers and every broadcast: owner only.
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
 
 bool IsBlank(char c)
 {
@@ -207,26 +208,48 @@ std::string CFileLogDev::RouteOf(int level) const
 
 void CFileLogDev::MakeFolder(bool report)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(m_strCurDir, ec);
-    if (ec && report)
-        std::printf("目录已存在!%s\n", m_strCurDir.c_str());
+    // Every missing folder, the base folder included, is made owner-only.
+    std::string dir = m_strCurDir;
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    for (std::size_t pos = dir.find('/', 1); pos != std::string::npos; pos = dir.find('/', pos + 1))
+        ::mkdir(dir.substr(0, pos).c_str(), kFolderMode);
+    ::mkdir(dir.c_str(), kFolderMode);
+
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        if (report)
+            std::printf("目录已存在!%s\n", m_strCurDir.c_str());
+        return;
+    }
+    // The day folder is the device's own: one left with wider rights (by an
+    // earlier version, or made by hand) is narrowed.  The base folder may be
+    // anybody's and is left as it is.
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid())
+        ::chmod(dir.c_str(), kFolderMode);
 }
 
 bool CFileLogDev::OpenFile(tagLogFile& f, const char* who, bool quiet)
 {
     const std::string path = PathOf(f);
-    f.fp = std::fopen(path.c_str(), "ab");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
+    f.fp = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
     if (f.fp == nullptr) {
+        const int err = errno;
+        if (fd >= 0)
+            ::close(fd);
         if (!quiet)
-            std::printf("%s日志文件:%s 打开失败, ERRNO:%d\n", who, path.c_str(), errno);
+            std::printf("%s日志文件:%s 打开失败, ERRNO:%d\n", who, path.c_str(), err);
         return false;
     }
     std::setvbuf(f.fp, nullptr, _IOFBF, kFileBuffer);
     struct stat st;
-    if (::fstat(::fileno(f.fp), &st) == 0)
+    if (::fstat(fd, &st) == 0) {
         f.size = static_cast<std::uint64_t>(st.st_size);
-    else
+        // A file of ours left readable by others is narrowed to the owner.
+        if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid())
+            ::fchmod(fd, kFileMode);
+    } else
         std::printf("日志文件%s获取尺寸失败\n", path.c_str());
     return true;
 }

@@ -32,6 +32,8 @@ struct LoggerState {
     std::atomic<int> stopped{1};
     // Lines inside the devices right now.
     std::atomic<int> inFlight{0};
+    // Set at process exit: the logger stays stopped and builds nothing more.
+    bool retired = false;
     // Serialises Initial, Start, Stop, Finish and the subscriber calls.
     CVellMutex control;
 };
@@ -74,6 +76,14 @@ CLogger::~CLogger()
     Finish();
 }
 
+void CLogger::OnProcessExit()
+{
+    LoggerState& s = State();
+    CVellGuard control(s.control);
+    s.retired = true;
+    Finish();
+}
+
 int CLogger::Initial(CConfig* cfg)
 {
     LoggerState& s = State();
@@ -86,6 +96,8 @@ int CLogger::Initial(CConfig* cfg)
     }
 
     CVellGuard control(s.control);
+    if (s.retired)
+        return -1;
     const int was = Quiesce(s);
     std::printf("%zu个日志设备\n", names.size());
     for (const std::string& name : names) {
@@ -124,7 +136,7 @@ int CLogger::Start()
 {
     LoggerState& s = State();
     CVellGuard control(s.control);
-    if (s.stopped.load() == 0)
+    if (s.stopped.load() == 0 || s.retired)
         return 0;
     Quiesce(s);
     std::printf("启动日志\n");

@@ -11,6 +11,19 @@ CVellTimerMgrImp::~CVellTimerMgrImp()
     StopAndJoin();
 }
 
+int CVellTimerMgrImp::Start()
+{
+    if (m_bRetired.load())
+        return -1;
+    return CVellTimerMgr::Start();
+}
+
+void CVellTimerMgrImp::OnProcessExit()
+{
+    m_bRetired.store(true);
+    StopAndJoin();
+}
+
 int CVellTimerMgrImp::WaitOrEnd(std::chrono::milliseconds span)
 {
     timespec deadline{};

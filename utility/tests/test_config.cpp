@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,11 +92,19 @@ TEST_F(ConfigFiles, EmptyFileKeepsKeysAndMissingFileFails)
     EXPECT_EQ(cfg.Load(Write("# only a comment\n\n", "empty.ini"), false), 0);
     EXPECT_EQ(All(cfg), (Pairs{{"a", "1"}}));
 
-    const std::string missing = (m_dir / "nope.ini").string();
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(cfg.Load(missing, true), -1);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "打开配置文件失败" + missing + "\n");
-    EXPECT_EQ(All(cfg), (Pairs{{"a", "1"}}));
+    CConfig* child = cfg.GetProperties("s");
+    // A missing file, a folder, a device and a pipe without a writer (which
+    // must not block) all fail alike and leave keys and children in place.
+    const std::string fifo = (m_dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {(m_dir / "nope.ini").string(), m_dir.string(), std::string("/dev/null"), fifo}) {
+        SCOPED_TRACE(path);
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(cfg.Load(path, true), -1);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "打开配置文件失败" + path + "\n");
+        EXPECT_EQ(All(cfg), (Pairs{{"a", "1"}}));
+        EXPECT_EQ(cfg.GetProperties("s"), child);
+    }
 }
 
 TEST_F(ConfigFiles, LoadReplacesKeysAndDropsChildrenOnRequest)

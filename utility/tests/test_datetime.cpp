@@ -186,22 +186,31 @@ TEST(VellDate, FormatsWithTrimmedSeparator)
     EXPECT_TRUE(AllDigits(now.substr(0, 4) + now.substr(5, 2) + now.substr(8, 2))) << now;
 }
 
-TEST(VellDate, NegatedDateStaysInsideTheCalendarWhenStepped)
+TEST(VellDate, NegatedDateStepsFromToday)
 {
     CVellDate d(2013, 5, 7);
     -d;
     EXPECT_EQ(-2013, d.Year());
     EXPECT_EQ(-5, d.Month());
     EXPECT_EQ(-7, d.Day());
-    const CVellDate stepped = d + 3; // rebuilt from today first
-    EXPECT_TRUE(CVellDate::IsValid(stepped.Year(), stepped.Month(), stepped.Day()));
-    d++;
-    EXPECT_GE(d.Month(), 1);
-    EXPECT_LE(d.Month(), 12);
-    CVellDate e(2013, 5, 7);
-    -e;
-    e--;
-    EXPECT_GE(e.Day(), 1);
+    // A date outside the calendar is stepped from today.  Done again when the
+    // day changed while the steps ran.
+    for (;;) {
+        const CVellDate today;
+        const CVellDate plus = d + 3;
+        const CVellDate minus = d - 2;
+        CVellDate up = d;
+        up++;
+        CVellDate down = d;
+        down--;
+        if (CVellDate() != today)
+            continue;
+        EXPECT_EQ((today + 3).ToString("-"), plus.ToString("-"));
+        EXPECT_EQ((today - 2).ToString("-"), minus.ToString("-"));
+        EXPECT_EQ((today + 1).ToString("-"), up.ToString("-"));
+        EXPECT_EQ((today - 1).ToString("-"), down.ToString("-"));
+        break;
+    }
 }
 
 TEST(VellTime, NumbersAreValidatedWithNowAsFallback)
@@ -278,13 +287,17 @@ TEST(VellTime, StepsAndDifferences)
 
 TEST(VellTime, IntervalToNowLooksBackOverTheLastDay)
 {
-    const CVellTime now;
-    const int back = (now - 100).IntervalToNow(); // 100 s ago, across midnight too
-    EXPECT_GE(back, 100);
-    EXPECT_LE(back, 102);
-    const int ahead = (now + 100).IntervalToNow(); // taken as yesterday
-    EXPECT_GE(ahead, 86300);
-    EXPECT_LE(ahead, 86302);
+    // Done again when the clock's second changed while the test read it.
+    for (;;) {
+        const CVellTime now;
+        const int back = (now - 100).IntervalToNow(); // 100 s ago, across midnight too
+        const int ahead = (now + 100).IntervalToNow(); // taken as yesterday
+        if (CVellTime() != now)
+            continue;
+        EXPECT_EQ(100, back);
+        EXPECT_EQ(86300, ahead);
+        break;
+    }
 }
 
 TEST(VellTime, FormatsWithTrimmedSeparator)
@@ -363,9 +376,14 @@ TEST(VellDateTime, NowAndStaticForms)
     EXPECT_EQ("2013-05-07 14:25:03", CVellDateTime::ToString(t, "-", ":", " "));
     const std::string now = CVellDateTime::NowToString("-", "", " ");
     EXPECT_EQ(17u, now.size()) << now;
-    const CVellDateTime earlier = CVellDateTime() - 30;
-    EXPECT_GE(earlier.IntervalToNow(), 30);
-    EXPECT_LE(earlier.IntervalToNow(), 32);
+    for (;;) {
+        const CVellDateTime now;
+        const int interval = (now - 30).IntervalToNow();
+        if (CVellDateTime() != now)
+            continue;
+        EXPECT_EQ(30, interval);
+        break;
+    }
     const CVellDate before;
     CVellDateTime dt(2001, 1, 1, 0, 0, 0);
     dt.ToNow();

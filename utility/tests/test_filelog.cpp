@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -250,6 +251,49 @@ std::string Text128(int i)
     return t;
 }
 
+// Folders and files the device makes are owner-only whatever the umask; a
+// day folder and a log file found with wider rights are narrowed, while the
+// base folder the user chose keeps its rights.
+TEST_F(FileLogTest, FilesAndFoldersAreOwnerOnly)
+{
+    auto mode = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 07777;
+    };
+    const mode_t umaskWas = ::umask(0);
+    {
+        const fs::path base = m_dir / "a" / "b";
+        ClockedFileDev dev;
+        dev.now = LocalTime(2013, 5, 7, 23, 59, 59);
+        Init(dev, {{"path", base.string()}, {"maxsize", "1"}, {"num", "1"}, {"level1", "E_DEBUG"}, {"file1", "dbg"}},
+             false);
+        dev.Open();
+        for (int i = 0; i < 9; ++i)  // rolls LogDef.log over
+            dev.Log("T::f", 1, E_ERROR, Text128(i).c_str());
+        dev.now += 1;
+        dev.Log("T::f", 1, E_ERROR, "new day");
+        dev.Flush();
+        for (const fs::path& folder : {m_dir / "a", base, base / "2013-05-07", base / "2013-05-08"})
+            EXPECT_EQ(mode(folder), 0700u) << folder;
+        for (const fs::path& file : {base / "2013-05-07" / "LogDef.log", base / "2013-05-07" / "LogDef_235959.log",
+                                     base / "2013-05-07" / "dbg.log", base / "2013-05-08" / "LogDef.log"})
+            EXPECT_EQ(mode(file), 0600u) << file;
+    }
+    fs::create_directories(Day());
+    std::ofstream(Day() / "LogDef.log") << "earlier\n";
+    ::chmod(m_dir.c_str(), 0755);
+    ::chmod(Day().c_str(), 0755);
+    ::chmod((Day() / "LogDef.log").c_str(), 0644);
+    ClockedFileDev dev;
+    Init(dev, {});
+    dev.Open();
+    EXPECT_EQ(mode(m_dir), 0755u);
+    EXPECT_EQ(mode(Day()), 0700u);
+    EXPECT_EQ(mode(Day() / "LogDef.log"), 0600u);
+    ::umask(umaskWas);
+}
+
 TEST_F(FileLogTest, RollingNeverReplacesAFile)
 {
     ClockedFileDev dev;
@@ -365,15 +409,30 @@ TEST_F(FileLogTest, ThreadsRollingTogetherLoseNothing)
     for (auto& th : threads)
         th.join();
     dev.Flush();
+    // Every line once, none torn; every rolled-over file went over the limit.
     std::set<std::string> seen;
-    std::size_t files = 0;
+    std::size_t lines = 0, files = 0, bytes = 0;
     for (const auto& e : fs::directory_iterator(Day())) {
         ++files;
-        for (const std::string& l : Lines(e.path()))
+        const std::size_t size = fs::file_size(e.path());
+        bytes += size;
+        if (e.path().filename() != "LogDef.log") {
+            EXPECT_GT(size, 8u * 1024) << e.path();
+        }
+        for (const std::string& l : Lines(e.path())) {
+            ++lines;
             seen.insert(l.substr(19));
+        }
     }
-    EXPECT_GT(files, 10u);
+    std::size_t expectedBytes = 0;
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kLines; ++i)
+            expectedBytes += std::string("2013-05-07 10:15:00 E_ERROR T::f:0 thread 0 line \n").size() +
+                             std::to_string(i).size();
+    EXPECT_EQ(lines, static_cast<std::size_t>(kThreads * kLines));
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kLines));
+    EXPECT_EQ(bytes, expectedBytes);
+    EXPECT_GT(files, bytes / (9 * 1024));
 }
 
 // Through the logger: Finish writes out what the device still buffers.

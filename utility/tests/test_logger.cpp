@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -236,6 +237,11 @@ TEST_F(LoggerTest, ReconfigureWhileThreadsLog)
                     ++logged;
                 }
             });
+        // Every writer is running before the reconfiguring starts, so the
+        // rounds really race them (on a busy machine threads start late).
+        const auto ceiling = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (logged.load() < 4 && std::chrono::steady_clock::now() < ceiling)
+            std::this_thread::yield();
         for (int round = 0; round < 20; ++round) {
             m_log->Finish();
             Init(keys);
@@ -286,3 +292,35 @@ TEST_F(LoggerTest, ProcessExitWhileThreadsLog)
 }
 
 }  // namespace
+
+// A caller that logs after the exit handler ran (a handler registered before
+// the logger was made runs after it) finds the same logger, finished and
+// stopped for good.
+TEST(LoggerExit, LateCallersFindAStoppedLogger)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path dir = fs::temp_directory_path() / ("hobrin_loglate_" + std::to_string(::getpid()));
+    EXPECT_EXIT(
+        {
+            static CLogger* first = nullptr;
+            static CConfigImpl* cfg = new CConfigImpl;
+            std::atexit([] {
+                CLogger* late = CSingleton<CLogger>::Instance();
+                const bool stopped = late == first && late->IsStopped() && late->DeviceCount() == 0;
+                const bool stays = late->Initial(cfg) == -1 && late->Start() == 0 && late->IsStopped();
+                late->Log("T::late", 1, E_ERROR, 0, "after exit");
+                std::_Exit(stopped && stays ? 3 : 4);
+            });
+            first = CSingleton<CLogger>::Instance();
+            cfg->SetProperty("type", "f");
+            cfg->SetProperty("f.device", "file");
+            cfg->SetProperty("f.level", "E_ERROR");
+            cfg->SetProperty("f.path", dir.string());
+            first->Initial(cfg);
+            first->Start();
+            first->Log("T::early", 1, E_ERROR, 0, "before exit");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
+    fs::remove_all(dir);
+}

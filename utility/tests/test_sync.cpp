@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cerrno>
 #include <ctime>
 #include <future>
@@ -53,8 +54,24 @@ private:
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ~CCountedOne() = default;
+    void OnProcessExit() {}
 };
 std::atomic<int> CCountedOne::constructed{0};
+
+// Records its constructions, deletions and the exit call.
+class CExitProbe : public CSingleton<CExitProbe> {
+    friend class CSingleton<CExitProbe>;
+
+public:
+    static inline int constructed = 0;
+    static inline int deleted = 0;
+    bool exited = false;
+
+private:
+    CExitProbe() { ++constructed; }
+    ~CExitProbe() { ++deleted; }
+    void OnProcessExit() { exited = true; }
+};
 
 } // namespace
 
@@ -226,4 +243,25 @@ TEST(Singleton, RacingFirstCallsCreateOneObject)
         EXPECT_EQ(got[0], p);
     }
     EXPECT_EQ(got[0], CSingleton<CCountedOne>::Instance());
+}
+
+// A call made after the exit handler ran (here from a handler registered
+// before the object was made, so it runs later) gets the same object, told
+// of the exit, neither deleted nor made again.
+TEST(Singleton, ExitLeavesTheSameObjectForLateCallers)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static CExitProbe* first = nullptr;
+            std::atexit([] {
+                CExitProbe* late = CSingleton<CExitProbe>::Instance();
+                const bool ok = late == first && late->exited && CExitProbe::constructed == 1 &&
+                                CExitProbe::deleted == 0;
+                std::_Exit(ok ? 3 : 4);
+            });
+            first = CSingleton<CExitProbe>::Instance();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
 }

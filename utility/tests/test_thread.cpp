@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -32,6 +33,9 @@ public:
             Wait(); // must return at once on the object's own thread
             trace += "selfwait;";
         }
+        if (bodyDone != nullptr) {
+            bodyDone->store(true);
+        }
         return 0;
     }
     int End() override
@@ -48,6 +52,8 @@ public:
     std::atomic<int> ends{0};
     bool holdBody = false;
     bool waitOnOwnThread = false;
+    // Set when the body returns; may outlive the object.
+    std::atomic<bool>* bodyDone = nullptr;
     CVellSem started;
     CVellSem gate;
     CVellSem wake;
@@ -141,14 +147,15 @@ TEST(WorkThread, RestartAfterEndRunsANewThread)
 
 TEST(WorkThread, DestructorStopsAndJoinsARunningThread)
 {
-    std::atomic<int>* entries = nullptr;
+    std::atomic<bool> bodyDone{false};
     auto t = std::make_unique<CProbeThread>();
-    entries = &t->entries;
+    t->bodyDone = &bodyDone;
     ASSERT_EQ(0, t->BeginThread());
     t->started.P();
-    EXPECT_EQ(1, entries->load());
-    t.reset(); // would hang or touch freed memory if the thread were left behind
-    SUCCEED();
+    EXPECT_EQ(1, t->entries.load());
+    EXPECT_FALSE(bodyDone.load());
+    t.reset(); // ends the body and waits for it
+    EXPECT_TRUE(bodyDone.load());
 }
 
 TEST(WorkThread, FailedStartLeavesObjectIdle)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -141,11 +142,10 @@ TEST(TimerMgr, CreateRejectsNullAndDuplicatesButAcceptsOtherKeys)
     EXPECT_EQ(-1, mgr.CreateTimer(&a, 9, "k"));
     EXPECT_EQ(0, mgr.CreateTimer(&a, 4, "other"));
     EXPECT_EQ(0, mgr.CreateTimer(&b, 5, "k"));
-    const std::string dump = mgr.ToString();
-    EXPECT_NE(std::string::npos, dump.find(Line("k", 3, 2, &a)));
-    EXPECT_NE(std::string::npos, dump.find(Line("other", 4, 3, &a)));
-    EXPECT_NE(std::string::npos, dump.find(Line("k", 5, 4, &b)));
-    EXPECT_EQ(std::string::npos, dump.find("ulSpan:9"));
+    // The table is ordered by object address.
+    const std::string ofA = Line("k", 3, 2, &a) + Line("other", 4, 3, &a);
+    const std::string ofB = Line("k", 5, 4, &b);
+    EXPECT_EQ("\r\n" + (&a < &b ? ofA + ofB : ofB + ofA), mgr.ToString());
 }
 
 TEST(TimerMgr, ToStringListsEntriesOfAnObjectInCreationOrder)
@@ -182,15 +182,14 @@ TEST(TimerMgr, CallbackResultEndsOrReshapesItsTimer)
         const char* name;
         std::function<int(const std::string&, unsigned long&)> action;
         std::vector<int> expected;
-        std::string dumpAfter; // "" when the entry must be gone
+        unsigned long spanAfter; // 0 when the entry must be gone
     };
     const Case cases[] = {
-        {"non-zero ends it", [](const std::string&, unsigned long&) { return 1; }, {2}, ""},
-        {"span 3", [](const std::string&, unsigned long& s) { s = 3; return 0; }, {2, 6, 10}, "ulSpan:3"},
-        {"span 0 becomes 1", [](const std::string&, unsigned long& s) { s = 0; return 0; }, {2, 4, 6, 8, 10},
-         "ulSpan:1"},
+        {"non-zero ends it", [](const std::string&, unsigned long&) { return 1; }, {2}, 0},
+        {"span 3", [](const std::string&, unsigned long& s) { s = 3; return 0; }, {2, 6, 10}, 3},
+        {"span 0 becomes 1", [](const std::string&, unsigned long& s) { s = 0; return 0; }, {2, 4, 6, 8, 10}, 1},
         {"non-zero with a new span still ends it", [](const std::string&, unsigned long& s) { s = 7; return -1; },
-         {2}, ""},
+         {2}, 0},
     };
     for (const auto& c : cases) {
         CFakeMgr mgr;
@@ -199,11 +198,9 @@ TEST(TimerMgr, CallbackResultEndsOrReshapesItsTimer)
         mgr.CreateTimer(&timer, 2, "k");
         RunTicks(mgr, 10);
         EXPECT_EQ(c.expected, timer.calls) << c.name;
-        if (c.dumpAfter.empty()) {
-            EXPECT_EQ("\r\n", mgr.ToString()) << c.name;
-        } else {
-            EXPECT_NE(std::string::npos, mgr.ToString().find(c.dumpAfter)) << c.name;
-        }
+        // Called on the last tick: a kept entry restarts its countdown at the new span.
+        const std::string kept = c.spanAfter == 0 ? "" : Line("k", c.spanAfter, c.spanAfter, &timer);
+        EXPECT_EQ("\r\n" + kept, mgr.ToString()) << c.name;
     }
 }
 
@@ -238,7 +235,8 @@ TEST(TimerMgr, CallbacksMayDestroyTheirOwnAndOtherEntries)
     mgr.CreateTimer(doomed, 1, "d");
     RunTicks(mgr, 4);
     EXPECT_EQ(std::vector<int>{1}, a.calls);
-    EXPECT_LE(b.calls.size(), 1u) << "b may have run before a in that tick, never after";
+    // b runs in that tick only when its entry comes before a's.
+    EXPECT_EQ(&b < &a ? std::vector<int>{1} : std::vector<int>{}, b.calls);
     EXPECT_EQ(nullptr, doomed);
     EXPECT_EQ("\r\n", mgr.ToString());
 }
@@ -258,7 +256,7 @@ TEST(TimerMgr, CallbackMayCreateTimersAndDeleteItsOwnObject)
     mgr.CreateTimer(once, 1, "once");
     RunTicks(mgr, 3);
     EXPECT_EQ(std::vector<int>{3}, later.calls);
-    EXPECT_NE(std::string::npos, mgr.ToString().find("key:later"));
+    EXPECT_EQ("\r\n" + Line("later", 1, 1, &later), mgr.ToString());
 }
 
 TEST(TimerMgr, ThrowingCallbackEndsTheTickButNotTheManager)
@@ -278,7 +276,7 @@ TEST(TimerMgr, ThrowingCallbackEndsTheTickButNotTheManager)
     mgr.CreateTimer(first, 1, "first");
     mgr.CreateTimer(second, 3, "second");
     RunTicks(mgr, 1);
-    EXPECT_NE(std::string::npos, mgr.ToString().find(Line("second", 3, 2, second)))
+    EXPECT_EQ("\r\n" + Line("first", 1, 1, first) + Line("second", 3, 2, second), mgr.ToString())
         << "the entry behind the failing one is not counted down in that tick";
     RunTicks(mgr, 6);
     EXPECT_EQ((std::vector<int>{1, 3, 5, 7}), first->calls);
@@ -422,4 +420,22 @@ TEST(TimerMgrImp, OneInstanceForAllThreadsAndStartIsIdempotent)
     EXPECT_EQ(0, mgr->Start());
     EXPECT_TRUE(mgr->IsWorking());
     // Left running: process exit stops and joins it (it wakes at once).
+}
+
+// After process exit the manager's thread is joined and it cannot be started
+// again by a thread that is still running.
+TEST(TimerMgrImp, StaysStoppedAfterProcessExit)
+{
+    // A fresh process: the check must be registered before the manager is made.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                CVellTimerMgrImp* mgr = CSingleton<CVellTimerMgrImp>::Instance();
+                std::_Exit(!mgr->IsWorking() && mgr->Start() == -1 && !mgr->IsWorking() ? 3 : 4);
+            });
+            CSingleton<CVellTimerMgrImp>::Instance()->Start();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
 }

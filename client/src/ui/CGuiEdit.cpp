@@ -1,10 +1,5 @@
 #include "CGuiEdit.h"
 
-#include <QColor>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPlainTextEdit>
-
 #include "CDC.h"
 
 BEGIN_MESSAGE_MAP(CGuiEdit, CEdit)
@@ -14,15 +9,6 @@ BEGIN_MESSAGE_MAP(CGuiEdit, CEdit)
     ON_WM_LBUTTONDOWN()
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
-
-namespace {
-
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
-
-} // namespace
 
 void CGuiEdit::SetTextColor(COLORREF cr)
 {
@@ -44,16 +30,7 @@ void CGuiEdit::OnWidgetAttached()
 
 void CGuiEdit::ApplyColors()
 {
-    QWidget* w = GetQWidget();
-    if (!w)
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Text, ToQColor(m_crText));
-    pal.setColor(QPalette::Base, m_crBk == CLR_NONE ? QColor(Qt::transparent) : ToQColor(m_crBk));
-    w->setPalette(pal);
-    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
-        text->viewport()->setAutoFillBackground(m_crBk != CLR_NONE);
-    w->update();
+    SetWidgetColors(m_crText, m_crBk);
 }
 
 HBRUSH CGuiEdit::CtlColor(CDC* pDC, UINT)

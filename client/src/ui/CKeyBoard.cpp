@@ -2,10 +2,6 @@
 
 #include <vector>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
-
 #include "CCreateVerificationCode.h"
 
 CKeyBoard* CKeyBoard::s_pOpen = nullptr;
@@ -77,11 +73,8 @@ BOOL CKeyBoard::OnInitDialog()
         CRect rc;
         target->GetWindowRect(&rc);
         m_ptPlaced = CPoint(rc.left, rc.bottom);
-        SetWindowPos(nullptr, rc.left, rc.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        // Above all other windows (the window is not shown yet, so changing
-        // its flags does not hide it).
-        if (QWidget* w = GetQWidget(); w && w->isWindow())
-            w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        // Above all other windows, keeping its size.
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, rc.left, rc.bottom, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     }
     Shuffle(IDC_KEY_FIRST_DIGIT, "0123456789", 10);
     Shuffle(IDC_KEY_FIRST_LETTER, "abcdefghijklmnopqrstuvwxyz", 26);
@@ -115,31 +108,10 @@ void CKeyBoard::Shuffle(UINT nFirstId, const char* chars, int count)
 
 void CKeyBoard::TypeChar(char ch)
 {
-    CWnd* target = CWnd::FromHandle(m_hTarget);
-    QWidget* widget = target ? target->GetQWidget() : nullptr;
-    if (!widget)
-        return;
-    // Delivered as a typed key, so the target's OnChar sees it first and
-    // the field edits exactly as for keyboard input.
-    int key = 0;
-    QString text;
-    if (ch == 8) {
-        key = Qt::Key_Backspace;
-        text = QString(QChar(8));
-    } else {
-        key = (ch >= '0' && ch <= '9') ? Qt::Key_0 + (ch - '0')
-              : (ch >= 'a' && ch <= 'z') ? Qt::Key_A + (ch - 'a')
-              : (ch >= 'A' && ch <= 'Z') ? Qt::Key_A + (ch - 'A')
-                                         : Qt::Key_unknown;
-        text = QString(QChar(ch));
-    }
-    const Qt::KeyboardModifiers mods = (ch >= 'A' && ch <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(widget, &press);
-    if (!::IsWindow(m_hTarget))
-        return;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(widget, &release);
+    // A WM_CHAR without repeat count or flags: the target's OnChar sees it
+    // first and the field edits exactly as for keyboard input.
+    if (::IsWindow(m_hTarget))
+        ::SendMessage(m_hTarget, WM_CHAR, static_cast<unsigned char>(ch), 0);
 }
 
 void CKeyBoard::OnKey(UINT nID)

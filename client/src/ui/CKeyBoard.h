@@ -16,9 +16,9 @@
 //
 // Keys: a digit or letter key types the first character of its caption into
 // the target edit, backspace types 8; the edit's own input rules apply (a
-// refused character leaves it unchanged).  Keys are delivered as typed keys
-// to the edit's widget, so they take the same road as keyboard input
-// (OnChar first).  "大小写" switches every letter key between lower and upper
+// refused character leaves it unchanged).  Keys are sent to the edit as
+// WM_CHAR (no repeat count or flags), which takes the same road as keyboard
+// input (OnChar first).  "大小写" switches every letter key between lower and upper
 // case.  Close and confirm destroy the keyboard.
 //
 // One keyboard at a time in the whole program: Toggle opens one under a

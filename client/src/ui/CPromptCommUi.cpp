@@ -1,9 +1,7 @@
 #include "CPromptCommUi.h"
 
 #include "CPromptDlg.h"
-
-#include <QCursor>
-#include <QGuiApplication>
+#include "WinCursor.h"
 
 void CPromptCommUi::ShowPrompt(const std::string& text, int icon, bool okOnly)
 {
@@ -12,10 +10,10 @@ void CPromptCommUi::ShowPrompt(const std::string& text, int icon, bool okOnly)
 
 void CPromptCommUi::BeginWaitCursor()
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    mfc::BeginWaitCursor();
 }
 
 void CPromptCommUi::EndWaitCursor()
 {
-    QGuiApplication::restoreOverrideCursor();
+    mfc::EndWaitCursor();
 }

@@ -1,7 +1,8 @@
 // CPromptCommUi - what the request call of the communication core shows:
 // its prompts go through the prompt box (ShowPrompt, no Yes/No), and the
-// wait cursor is the application's override cursor while a request blocks
-// the user-interface thread (nested Begin/End pairs are counted by Qt).
+// wait cursor shows while a request blocks the user-interface thread (the
+// windowing layer's wait cursor: nested Begin/End pairs are counted, an End
+// without a Begin is ignored).
 //
 // Start-up installs one for the life of the program:
 //     static CPromptCommUi commUi;

@@ -1,10 +1,8 @@
 #include "CSSplitter.h"
 
 #include "AppProfile.h"
-
-#include <QApplication>
-#include <QPalette>
-#include <QWidget>
+#include "CDC.h"
+#include "CPaintDC.h"
 
 #include <algorithm>
 
@@ -12,6 +10,29 @@ namespace {
 const char kSectionPrefix[] = "splt\\init_v";
 const char kPosKey[] = "VertSplitPos";
 } // namespace
+
+// The bar that follows the mouse while dragging: a child of the splitter's
+// parent, painted in the inverse of the 3D-face colour (what an inverting
+// brush of that colour gives over a white page), deaf to the mouse.
+class CSplitTracker : public CStatic {
+public:
+    BOOL Create(CWnd* parent) { return CStatic::Create("", WS_CHILD, CRect(0, 0, 0, 0), parent, 0xFFFF); }
+
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect rc;
+        GetClientRect(&rc);
+        const COLORREF face = ::GetSysColor(COLOR_3DFACE);
+        dc.FillSolidRect(&rc, RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face)));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSplitTracker, CStatic)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CSSplitter, CStatic)
     ON_WM_SIZE()
@@ -23,10 +44,7 @@ END_MESSAGE_MAP()
 
 CSSplitter::CSSplitter() = default;
 
-CSSplitter::~CSSplitter()
-{
-    delete m_pTracker;   // normally gone with the parent's widget already
-}
+CSSplitter::~CSSplitter() = default;
 
 CString CSSplitter::ProfileSection()
 {
@@ -110,43 +128,37 @@ void CSSplitter::OnSize(UINT nType, int cx, int cy)
 
 void CSSplitter::SetResizeCursor()
 {
-    if (QWidget* w = GetQWidget())
-        w->setCursor(Qt::SizeHorCursor);
+    ::SetCursor(::LoadCursor(nullptr, IDC_SIZEWE));
 }
 
 void CSSplitter::ShowTracker(bool show)
 {
     CWnd* parent = GetParent();
-    if (!show || !parent || !parent->GetQWidget()) {
-        if (m_pTracker)
-            m_pTracker->hide();
+    const bool exists = m_pTracker && ::IsWindow(m_pTracker->GetSafeHwnd());
+    if (!show || !parent) {
+        if (exists)
+            m_pTracker->ShowWindow(SW_HIDE);
         return;
     }
-    if (!m_pTracker) {
-        m_pTracker = new QWidget(parent->GetQWidget());
-        m_pTracker->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_pTracker->setAutoFillBackground(true);
-        QPalette pal = m_pTracker->palette();
-        pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button).darker(160));
-        m_pTracker->setPalette(pal);
-        // Forget the widget if the parent takes it down first.
-        QObject::connect(m_pTracker, &QObject::destroyed, [this] { m_pTracker = nullptr; });
+    if (!exists) {
+        m_pTracker = std::make_unique<CSplitTracker>();
+        if (!m_pTracker->Create(parent))
+            return;
     }
     // The drag rectangle is in screen coordinates; the tracker lives in the
     // parent's client coordinates.
     CRect drag = m_rcDrag;
     parent->ScreenToClient(&drag);
-    m_pTracker->setGeometry(m_rcBar.left + drag.left + m_nBarWidth, drag.top, m_nBarWidth, drag.Height());
-    m_pTracker->show();
-    m_pTracker->raise();
+    m_pTracker->SetWindowPos(nullptr, m_rcBar.left + drag.left + m_nBarWidth, drag.top, m_nBarWidth, drag.Height(),
+                             SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_pTracker->BringWindowToTop();
 }
 
 void CSSplitter::OnMouseMove(UINT nFlags, CPoint point)
 {
+    // Elsewhere the window's own cursor comes back with WM_SETCURSOR.
     if (m_rcBar.PtInRect(point) || m_bDragging)
         SetResizeCursor();
-    else if (QWidget* w = GetQWidget())
-        w->unsetCursor();
     if (m_bDragging) {
         const int x = ClampX(point.x);
         m_rcDrag.OffsetRect(x - m_ptLast.x, 0);
@@ -182,8 +194,7 @@ void CSSplitter::OnLButtonUp(UINT nFlags, CPoint point)
         LayoutAt(x);
         m_nLeftWidth = m_rcLeft.Width();
         m_bDragging = false;
-        if (QWidget* w = GetQWidget())
-            w->releaseMouse();
+        ::ReleaseCapture();
     }
     CStatic::OnLButtonUp(nFlags, point);
 }
@@ -191,8 +202,7 @@ void CSSplitter::OnLButtonUp(UINT nFlags, CPoint point)
 void CSSplitter::CancelDrag()
 {
     ShowTracker(false);
-    if (QWidget* w = GetQWidget())
-        w->releaseMouse();
+    ::ReleaseCapture();
     if (m_hWndPrevFocus && ::IsWindow(m_hWndPrevFocus))
         ::SetFocus(m_hWndPrevFocus);
     m_hWndPrevFocus = nullptr;

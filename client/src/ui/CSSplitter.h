@@ -20,8 +20,12 @@
 // resize keeps the left pane's width, clamped so the left pane keeps 90 and
 // the right pane 110 pixels.  Drags are clamped the same way.
 //
+// Cursor: the horizontal-resize system cursor (IDC_SIZEWE) while the mouse
+// moves over the bar or drags it.
+//
 // Dragging: button down on the bar captures the mouse, takes the focus and
-// shows a tracker (a thin bar over the parent); moves slide the tracker;
+// shows a tracker (a thin bar over the parent, in the inverse of the system
+// colour of three-dimensional faces, COLOR_3DFACE); moves slide the tracker;
 // button up applies the new position; Esc while dragging puts the tracker
 // away, releases the mouse and gives the focus back to the window that had
 // it, leaving the panes where they were.
@@ -31,7 +35,9 @@
 
 #include "CStatic.h"
 
-class QWidget;
+#include <memory>
+
+class CSplitTracker;
 
 class CSSplitter : public CStatic {
 public:
@@ -92,5 +98,5 @@ private:
     CPoint m_ptLast;
     CPoint m_ptStart;
     HWND m_hWndPrevFocus = nullptr;
-    QWidget* m_pTracker = nullptr;   // child of the parent's widget while shown
+    std::unique_ptr<CSplitTracker> m_pTracker;   // a child of the parent while dragging
 };

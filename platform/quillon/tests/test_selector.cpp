@@ -21,23 +21,13 @@ TEST(Selector, TimersRunInOrderAndCancelledOnesNever)
     std::thread::id where;
     // Scheduled and cancelled inside one selector task: it can never have run.
     sel->RunSync([&] { sel->Cancel(sel->Schedule(0ms, [&] { order += "x"; })); });
-    // The selector is held busy until every timer is due, so they all run in
-    // one pass: in deadline order, not in the order they were made.
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> busy;
-    sel->Schedule(0ms, [&] {
-        busy.set_value();
-        released.wait();
+    // Scheduled in one selector task, so that none can run (and no other
+    // thread can delay the next call) before all three are in.
+    sel->RunSync([&] {
+        sel->Schedule(20ms, [&] { order += "b"; });
+        sel->Schedule(0ms, [&] { order += "a"; where = std::this_thread::get_id(); });
+        sel->Schedule(40ms, [&] { order += "c"; done.set_value(); });
     });
-    ASSERT_EQ(busy.get_future().wait_for(10s), std::future_status::ready);
-    sel->Schedule(200ms, [&] { order += "c"; done.set_value(); });
-    sel->Schedule(100ms, [&] { order += "b"; });
-    sel->Schedule(0ms, [&] { order += "a"; where = std::this_thread::get_id(); });
-    const auto allDue = std::chrono::steady_clock::now() + 200ms;
-    while (std::chrono::steady_clock::now() < allDue)
-        std::this_thread::sleep_for(10ms);
-    release.set_value();
     ASSERT_EQ(done.get_future().wait_for(10s), std::future_status::ready);
     EXPECT_EQ(order, "abc");
     EXPECT_NE(where, std::this_thread::get_id());

@@ -7,8 +7,7 @@
 #include "CWnd.h"
 #include "UiTestSupport.h"
 
-#include <QCoreApplication>
-#include <QImage>
+#include "WndTestPictures.h"
 
 #include <filesystem>
 #include <string>
@@ -39,24 +38,16 @@ inline bool LoadClientResources()
     return loaded;
 }
 
-inline void Pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using wndtest::Pump;
 
 // A BMP of one colour and the given size below the scratch folder
 // (relative path in UTF-8, '/' separators).
 inline void WriteBmp(const uitest::ScratchAppFolder& folder, const std::string& relative, int w, int h,
-                     QRgb color = qRgb(40, 120, 200))
+                     COLORREF color = RGB(40, 120, 200))
 {
     const std::filesystem::path p = std::filesystem::path(folder.Path()) / relative;
     std::filesystem::create_directories(p.parent_path());
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(color);
-    image.save(QString::fromStdString(p.string()), "BMP");
+    wndtest::WriteBitmapFile(p.string(), w, h, color);
 }
 
 inline CRect RectInParent(CWnd& child)

@@ -3,9 +3,6 @@
 // length, and the amount notice to the parent.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "CFilterEdit.h"
 #include "ControlTestSupport.h"
 #include "GbkText.h"
@@ -51,7 +48,7 @@ protected:
     }
     void Paste()
     {
-        ctltest::Key(&edit, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+        wndtest::CtrlKey(&edit, 'V');
     }
 
     NoticeParent parent;
@@ -135,7 +132,7 @@ TEST_F(FilterEditTest, ChineseInputCountsItsTwoBytes)
 
 TEST_F(FilterEditTest, PastedTextIsCutToTheMaximumLength)
 {
-    QGuiApplication::clipboard()->setText("123456789");
+    wndtest::SetClipboardText("123456789");
     edit.SetFilter("max", 5);
     edit.SetWindowText("ab");
     edit.SetSel(2, 2);
@@ -149,14 +146,14 @@ TEST_F(FilterEditTest, PastedTextIsCutToTheMaximumLength)
     edit.Paste();   // a paste from the context menu
     EXPECT_EQ(Text(), CString("12345"));
 
-    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"中文字符"));
+    wndtest::SetClipboardText("中文字符");
     edit.SetWindowText("a");
     edit.SetSel(1, 1);
     edit.Paste();
     EXPECT_EQ(Text(), CString("a中文"));   // never half a character
 
     edit.SetFilter("num", 5);
-    QGuiApplication::clipboard()->setText("777");
+    wndtest::SetClipboardText("777");
     edit.SetWindowText("1");
     edit.SetSel(1, 1);
     Paste();   // digit types drop Ctrl+V

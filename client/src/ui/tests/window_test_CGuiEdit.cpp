@@ -3,8 +3,6 @@
 // while an item expands, with the notices still reaching the page.
 #include <gtest/gtest.h>
 
-#include <QTreeWidget>
-
 #include <vector>
 
 #include "CGuiEdit.h"
@@ -57,9 +55,10 @@ TEST_F(EditTreeTest, EditShowsItsColoursAndAnswersTheColourMessage)
     edit.SetTextColor(kRed);
     edit.SetWindowText("MMMM");
     ctltest::Pump();
-    const QImage img = edit.GetQWidget()->grab().toImage();
-    EXPECT_EQ(img.pixelColor(img.width() - 6, img.height() / 2), Q(kBlue));
-    EXPECT_FALSE(ctltest::Ink(img, Q(kRed)).isNull());
+    CRect rc;
+    edit.GetClientRect(&rc);
+    EXPECT_EQ(wndtest::PixelAt(&edit, rc.Width() - 6, rc.Height() / 2), kBlue);
+    EXPECT_FALSE(ctltest::Ink(wndtest::Grab(&edit), Q(kRed)).isNull());
 
     ctltest::Canvas c(4, 4);
     const HBRUSH solid = reinterpret_cast<HBRUSH>(
@@ -88,8 +87,7 @@ TEST_F(EditTreeTest, TreeStopsDrawingOnlyWhileAnItemExpands)
     ctltest::Pump();
 
     // As the user expands it (the program's Expand sends no notices).
-    QTreeWidget* w = tree.Tree();
-    w->expandItem(w->topLevelItem(0));
+    wndtest::ExpandAsUser(tree, 0);
     ctltest::Pump();
     ASSERT_EQ(page.notices.size(), 2u);
     EXPECT_EQ(page.notices[0], std::make_pair(UINT(TVN_ITEMEXPANDING), false));

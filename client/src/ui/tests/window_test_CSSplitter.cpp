@@ -4,12 +4,10 @@
 #include "CSSplitter.h"
 
 #include "AppProfile.h"
+#include "CEdit.h"
 #include "CStatic.h"
 #include "TestServicesGTest.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
+#include "WndTestInput.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +143,32 @@ TEST_F(SplitterTest, DragIsClampedAndAppliedOnRelease)
     }
 }
 
+TEST_F(SplitterTest, ResizeCursorOverTheBarAndWhileDragging)
+{
+    SetScreenWidth(600);
+    Open();
+    const HCURSOR sizeWE = ::LoadCursor(nullptr, IDC_SIZEWE);
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    Mouse(WM_MOUSEMOVE, 300);
+    EXPECT_NE(::GetCursor(), sizeWE);
+    Mouse(WM_MOUSEMOVE, splitter.GetBarRect().left + 1);
+    EXPECT_EQ(::GetCursor(), sizeWE);
+    // Real mouse input: the window's own cursor comes back by WM_SETCURSOR
+    // before each move, and the move over the bar sets the resize cursor.
+    wndtest::MouseMove(&splitter, CPoint(300, 50));
+    EXPECT_EQ(::GetCursor(), sizeWE);   // nothing called SetCursor off the bar
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    wndtest::MouseMove(&splitter, CPoint(splitter.GetBarRect().left + 1, 50));
+    EXPECT_EQ(::GetCursor(), sizeWE);
+    Mouse(WM_LBUTTONDOWN, splitter.GetBarRect().left + 1);
+    EXPECT_EQ(::GetCapture(), splitter.GetSafeHwnd());
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    Mouse(WM_MOUSEMOVE, 500);   // far from the bar, but dragging
+    EXPECT_EQ(::GetCursor(), sizeWE);
+    Mouse(WM_LBUTTONUP, 500);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(SplitterTest, ButtonDownOutsideBarDoesNotDrag)
 {
     SetScreenWidth(600);
@@ -159,12 +183,12 @@ TEST_F(SplitterTest, EscCancelsDragAndRestoresFocus)
 {
     SetScreenWidth(600);
     Open();
-    CStatic other;
-    ASSERT_TRUE(other.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 250, 20, 270), &parent, 2003));
-    other.GetQWidget()->setFocusPolicy(Qt::StrongFocus);
-    parent.GetQWidget()->activateWindow();
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 250, 20, 270), &parent, 2003));
+    parent.SetForegroundWindow();
+    wndtest::Pump();   // activation arrives as an event
     other.SetFocus();
-    QWidget* focusBefore = QApplication::focusWidget();
+    ASSERT_EQ(CWnd::GetFocus(), &other);
 
     Mouse(WM_LBUTTONDOWN, 180);
     Mouse(WM_MOUSEMOVE, 400);
@@ -174,8 +198,8 @@ TEST_F(SplitterTest, EscCancelsDragAndRestoresFocus)
     esc.wParam = VK_ESCAPE;
     EXPECT_TRUE(splitter.PreTranslateMessage(&esc));
     EXPECT_FALSE(splitter.IsDragging());
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), focusBefore);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(CWnd::GetFocus(), &other);
     Mouse(WM_LBUTTONUP, 400);   // the release after a cancel changes nothing
     EXPECT_EQ(PaneRect(left).right, 180);
     EXPECT_EQ(PaneRect(right).left, 183);

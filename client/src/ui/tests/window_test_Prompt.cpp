@@ -11,12 +11,7 @@
 #include "CResourceScript.h"
 #include "TestServicesGTest.h"
 #include "UiTestSupport.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QKeyEvent>
-#include <QPixmap>
-#include <QWidget>
+#include "WndTestPictures.h"
 
 #include <filesystem>
 
@@ -30,9 +25,9 @@ static_assert(!CheckCallable<RspCode, RspMessage>);
 static_assert(!CheckCallable<CString, CString>);
 static_assert(!CheckCallable<const char*, const char*>);
 
-const QRgb kYes = qRgb(0, 160, 0);
-const QRgb kNo = qRgb(200, 0, 0);
-const QRgb kWarn = qRgb(230, 200, 0);
+constexpr COLORREF kYes = RGB(0, 160, 0);
+constexpr COLORREF kNo = RGB(200, 0, 0);
+constexpr COLORREF kWarn = RGB(230, 200, 0);
 
 void LoadClientResources()
 {
@@ -46,13 +41,11 @@ void LoadClientResources()
     ASSERT_TRUE(loaded);
 }
 
-void WriteBmp(const uitest::ScratchAppFolder& app, const std::string& relative, int w, int h, QRgb color)
+void WriteBmp(const uitest::ScratchAppFolder& app, const std::string& relative, int w, int h, COLORREF color)
 {
     const std::filesystem::path p = std::filesystem::path(app.Path()) / relative;
     std::filesystem::create_directories(p.parent_path());
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(color);
-    ASSERT_TRUE(image.save(QString::fromStdString(p.string()), "BMP"));
+    ASSERT_TRUE(wndtest::WriteBitmapFile(p.string(), w, h, color));
 }
 
 CRect RectInParent(CWnd& child)
@@ -63,26 +56,18 @@ CRect RectInParent(CWnd& child)
     return r;
 }
 
-void SendKey(CWnd* wnd, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(wnd->GetQWidget(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(wnd->GetQWidget(), &release);
-}
-
 class PopupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         LoadClientResources();
         SetYellowSkin(false);
-        WriteBmp(app, "skin/blue/prompt.bmp", 420, 150, qRgb(220, 235, 250));
+        WriteBmp(app, "skin/blue/prompt.bmp", 420, 150, RGB(220, 235, 250));
         WriteBmp(app, "skin/blue/yes.bmp", 48, 48, kYes);
         WriteBmp(app, "skin/blue/no.bmp", 48, 48, kNo);
         WriteBmp(app, "skin/blue/warn.bmp", 48, 48, kWarn);
-        WriteBmp(app, "skin/blue/Btn.bmp", 70, 24, qRgb(30, 90, 170));
-        WriteBmp(app, "skin/blue/Btn2.bmp", 70, 24, qRgb(60, 130, 210));
+        WriteBmp(app, "skin/blue/Btn.bmp", 70, 24, RGB(30, 90, 170));
+        WriteBmp(app, "skin/blue/Btn2.bmp", 70, 24, RGB(60, 130, 210));
         app.Write("Config.ini", "[Info]\r\nQUORIN.APPNAME=理财客户端\r\n");
         app.Write("update.ini", "[Update]\r\nVERSION=1.2\r\n");
     }
@@ -97,7 +82,7 @@ struct PromptView {
     bool okShown = false, noShown = false, cancelShown = false;
     CString okText, noText, cancelText;
     CRect client, ok, icon;
-    QRgb iconColor = 0;
+    COLORREF iconColor = 0;
     std::vector<std::string> texts;
 };
 
@@ -119,7 +104,7 @@ PromptView Look(const mfc::ModalInfo& info)
     v.ok = RectInParent(*dlg->GetDlgItem(IDOK));
     CWnd* icon = dlg->GetDlgItem(IDC_PROMPT_ICON);
     v.icon = RectInParent(*icon);
-    v.iconColor = icon->GetQWidget()->grab().toImage().pixel(24, 24);
+    v.iconColor = wndtest::PixelAt(icon, 24, 24);
     return v;
 }
 
@@ -130,7 +115,7 @@ TEST_F(PopupTest, PromptFlagsAndIcons)
         bool ok, no, cancel;
         const char* okText;
         bool okCentred;
-        QRgb iconColor;
+        COLORREF iconColor;
     } cases[] = {
         {2, 1, 0, true, false, false, "确   定", true, kNo},
         {3, 0, 0, true, false, true, "确   定", false, kWarn},
@@ -185,7 +170,7 @@ TEST_F(PopupTest, EscIsIgnoredAndEnterPressesOk)
 {
     services.ScriptModal(IDD_PROMPT, [](const mfc::ModalInfo& info) {
         info.dialog->ShowWindow(SW_SHOW);
-        SendKey(info.dialog, Qt::Key_Escape);
+        wndtest::PressKey(info.dialog, VK_ESCAPE);
         EXPECT_TRUE(::IsWindow(info.dialog->GetSafeHwnd()));
         return INT_PTR(99);
     });
@@ -193,7 +178,7 @@ TEST_F(PopupTest, EscIsIgnoredAndEnterPressesOk)
 
     services.ScriptModal(IDD_PROMPT, [](const mfc::ModalInfo& info) {
         info.dialog->ShowWindow(SW_SHOW);
-        SendKey(info.dialog, Qt::Key_Return);
+        wndtest::PressKey(info.dialog, VK_RETURN);
         return INT_PTR(99);
     });
     EXPECT_EQ(ShowPrompt("x", 3, 0, 0), IDOK);
@@ -258,7 +243,7 @@ TEST_F(PopupTest, ModelessPopupClosesByItsButtonsNotByEsc)
     TestPopup popup;
     ASSERT_TRUE(popup.CreateModeless());
     popup.ShowWindow(SW_SHOW);
-    SendKey(&popup, Qt::Key_Escape);
+    wndtest::PressKey(&popup, VK_ESCAPE);
     EXPECT_TRUE(::IsWindow(popup.GetSafeHwnd()));
     EXPECT_TRUE(popup.IsWindowVisible());
     popup.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -325,6 +310,22 @@ TEST_F(PopupTest, CommunicationPromptsGoThroughThePromptBox)
     CCommUi::Get()->ShowPrompt("前置机连接服务器失败！", CCommUi::kIconError, true);
     EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(), std::string("前置机连接服务器失败！")), seen.texts.end());
     CCommUi::Set(nullptr);
+}
+
+TEST_F(PopupTest, RequestWaitCursorIsTheLayersCountedOne)
+{
+    CPromptCommUi ui;
+    ui.BeginWaitCursor();
+    ui.BeginWaitCursor();   // a request made while another one waits
+    EXPECT_EQ(mfc::WaitCursorCount(), 2);
+    ui.EndWaitCursor();
+    EXPECT_EQ(mfc::WaitCursorCount(), 1);
+    ui.EndWaitCursor();
+    ui.EndWaitCursor();     // one End too many changes nothing
+    EXPECT_EQ(mfc::WaitCursorCount(), 0);
+    ui.BeginWaitCursor();
+    EXPECT_EQ(mfc::WaitCursorCount(), 1);
+    ui.EndWaitCursor();
 }
 
 TEST_F(PopupTest, DatePickers)

@@ -4,6 +4,8 @@
 // when XDG_CONFIG_HOME is unset, empty or not absolute.  The name is
 // "QuorinClient" unless SetName changes it; SetFilePath points the profile
 // at any local file (tests).  The folder is created on the first write.
+// The configuration folder is owner-only (see UserConfigFolder.h): every
+// read and write of the profile there narrows it when it has wider rights.
 //
 // Sections and keys are GBK text matched without regard to case (a section
 // may contain a backslash, "splt\init_v1010").  Integers are written as
@@ -30,6 +32,10 @@ public:
     static void SetName(const std::string& name);
     static void SetFilePath(const std::string& localPath);   // empty: back to the default place
     static std::string FilePath();
+
+private:
+    // True when the profile lives in the user's configuration folder.
+    static bool InConfigFolder();
 };
 
 } // namespace mfc

@@ -1,6 +1,7 @@
 #include "AppProfile.h"
 
 #include "ProfileFile.h"
+#include "UserConfigFolder.h"
 
 #include <cstdlib>
 #include <mutex>
@@ -13,15 +14,6 @@ namespace {
 std::mutex g_mutex;
 std::string g_name = "QuorinClient";
 std::string g_path;  // explicit file, or empty
-
-std::string ConfigHome()
-{
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : "") + "/.config";
-}
 
 // Creates the folders of path that are missing (not the file itself).
 void MakeFolders(const std::string& path)
@@ -37,7 +29,13 @@ std::string CAppProfile::FilePath()
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_path.empty())
         return g_path;
-    return ConfigHome() + "/Quorin/" + g_name + ".ini";
+    return CUserConfigFolder::Path() + "/" + g_name + ".ini";
+}
+
+bool CAppProfile::InConfigFolder()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_path.empty();
 }
 
 void CAppProfile::SetName(const std::string& name)
@@ -54,6 +52,8 @@ void CAppProfile::SetFilePath(const std::string& localPath)
 
 UINT CAppProfile::GetProfileInt(LPCSTR section, LPCSTR key, int def)
 {
+    if (InConfigFolder())
+        CUserConfigFolder::Narrow();
     return CProfileFile::GetInt(section, key, def, FilePath());
 }
 
@@ -64,6 +64,8 @@ BOOL CAppProfile::WriteProfileInt(LPCSTR section, LPCSTR key, int value)
 
 CString CAppProfile::GetProfileString(LPCSTR section, LPCSTR key, LPCSTR def)
 {
+    if (InConfigFolder())
+        CUserConfigFolder::Narrow();
     const auto value = CProfileFile::Lookup(section, key, FilePath());
     return value ? CString(*value) : CString(def);
 }
@@ -71,7 +73,10 @@ CString CAppProfile::GetProfileString(LPCSTR section, LPCSTR key, LPCSTR def)
 BOOL CAppProfile::WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
 {
     const std::string path = FilePath();
-    MakeFolders(path);
+    if (InConfigFolder())
+        CUserConfigFolder::Make();
+    else
+        MakeFolders(path);
     return CProfileFile::WriteString(section, key, value, path) ? TRUE : FALSE;
 }
 

@@ -2,6 +2,7 @@
 #include "AppFolder.h"
 #include "AppProfile.h"
 #include "LocalPath.h"
+#include "UserConfigFolder.h"
 
 #include "TempDir.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +121,51 @@ TEST(AppProfile, IniUnderXdgConfigHome)
     ::setenv("XDG_CONFIG_HOME", "relative/dir", 1);
     EXPECT_EQ(mfc::CAppProfile::FilePath().find("relative"), std::string::npos);
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// The configuration folder is made owner-only and narrowed when found wider;
+// a link at its place and the folder of an explicit profile file are left.
+TEST(AppProfile, ConfigFolderIsOwnerOnly)
+{
+    TempDir dir;
+    const mode_t umaskWas = ::umask(0);
+    ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
+    mfc::CAppProfile::SetFilePath("");
+    EXPECT_EQ(mfc::CUserConfigFolder::Path(), dir / "cfg/Quorin");
+
+    EXPECT_TRUE(mfc::CAppProfile::WriteProfileInt("s", "k", 1));
+    EXPECT_EQ(ModeOf(dir / "cfg/Quorin"), 0700u);
+    ::chmod((dir / "cfg/Quorin").c_str(), 0755);
+    EXPECT_EQ(mfc::CAppProfile::GetProfileInt("s", "k", 0), 1u);
+    EXPECT_EQ(ModeOf(dir / "cfg/Quorin"), 0700u);
+    ::chmod((dir / "cfg/Quorin").c_str(), 0775);
+    EXPECT_TRUE(mfc::CAppProfile::WriteProfileInt("s", "k", 2));
+    EXPECT_EQ(ModeOf(dir / "cfg/Quorin"), 0700u);
+
+    std::filesystem::create_directory(dir / "elsewhere");
+    ::chmod((dir / "elsewhere").c_str(), 0755);
+    ::setenv("XDG_CONFIG_HOME", (dir / "linked").c_str(), 1);
+    std::filesystem::create_directory(dir / "linked");
+    std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "linked/Quorin");
+    mfc::CAppProfile::GetProfileInt("s", "k", 0);
+    EXPECT_EQ(ModeOf(dir / "elsewhere"), 0755u);
+
+    std::filesystem::create_directory(dir / "own");
+    ::chmod((dir / "own").c_str(), 0755);
+    mfc::CAppProfile::SetFilePath(dir / "own/p.ini");
+    EXPECT_TRUE(mfc::CAppProfile::WriteProfileInt("s", "k", 3));
+    EXPECT_EQ(ModeOf(dir / "own"), 0755u);
+
+    mfc::CAppProfile::SetFilePath("");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::umask(umaskWas);
 }
 
 } // namespace

@@ -27,8 +27,10 @@ public:
     bool CreateCompatibleBitmap(CDC* dc, int width, int height);
     bool CreateBitmap(int width, int height, unsigned planes, unsigned bitsPerPixel,
                       const void* bits);
-    /// A bitmap resource by id; false when no resolver knows the id or the
-    /// file cannot be read.
+    /// A bitmap resource by id: the file the resolver names, or without a
+    /// resolver the BITMAP entry of the program's resource script
+    /// (CResourceScript::Global); false when the id is unknown or the file
+    /// cannot be read.
     bool LoadBitmap(unsigned resourceId);
     /// Reads a picture file (GBK path in the program's form).
     bool LoadFromFile(const char* path);
@@ -49,7 +51,7 @@ public:
     static HBITMAP MakeHandle(const QImage& image);
 
     /// Maps a bitmap resource id to a picture file path (UTF-8 Linux path);
-    /// an empty result means "unknown id".
+    /// an empty result means "unknown id".  nullptr: the resource script.
     using ResourceResolver = std::function<std::string(unsigned)>;
     static void SetResourceResolver(ResourceResolver resolver);
 };

@@ -57,6 +57,11 @@ public:
     // Runs the command handler for (id, code) when the map has one.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, LRESULT* pResult = nullptr);
 
+    // The process-wide wait cursor (see WinCursor.h).
+    void BeginWaitCursor();
+    void EndWaitCursor();
+    void RestoreWaitCursor();
+
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;

@@ -170,6 +170,10 @@ public:
     bool PatBlt(int x, int y, int w, int h, unsigned rop);
     /// Draws an image (used by CPicture and the image list).
     void DrawImage(const QRect& target, const QImage& image);
+    /// Draws an icon (WinIcon.h) at its 32 x 32 size with its top-left
+    /// corner at (x, y); false for a handle that is not an icon.
+    bool DrawIcon(int x, int y, HICON hIcon);
+    bool DrawIcon(POINT point, HICON hIcon) { return DrawIcon(point.x, point.y, hIcon); }
 
     struct Impl;
 

@@ -4,9 +4,13 @@
 //
 // Creation builds the window and its controls from the template: sizes from
 // dialog units (fixed base units, see CResourceScript.h), the template's
-// caption and font, and for each control a stock object (CStatic, CButton,
-// CEdit, CComboBox, CDateTimeCtrl; other classes get a plain window that a
-// control object replaces when it binds the id).  Then WM_INITDIALOG runs
+// caption and font, and for each control a stock object of the layer's
+// class for its window class (CStatic, CButton, CEdit, CComboBox, CListBox,
+// CListCtrl, CTreeCtrl, CDateTimeCtrl, CRichEditCtrl; see
+// RegisterControlClass), so that GetDlgItem gives an object of that class
+// until a program object binds the id (DDX_Control).  A control of a class
+// the layer does not know fails the creation (written to standard error);
+// the script reader already refuses such templates.  Then WM_INITDIALOG runs
 // OnInitDialog; when it returns TRUE the focus goes to the first control
 // that takes it.  A top-level dialog is placed at the template's position
 // relative to its owner's client area, or centred on its owner (the screen
@@ -67,7 +71,9 @@ public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Registers the stock class made for a template control of that window
-    // class (case-insensitive), for control kinds beyond the built-in ones.
+    // class (case-insensitive), for control kinds beyond the built-in ones;
+    // register before the resource script is loaded.  A null factory
+    // forgets the class.
     using ControlFactory = CWnd* (*)();
     static void RegisterControlClass(const char* className, ControlFactory factory);
 

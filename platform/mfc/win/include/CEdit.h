@@ -4,7 +4,12 @@
 // a double-byte character as (lead << 8) | trail, also when it comes from an
 // input method; Ctrl+C/X/V/Z come as 3, 0x18, 0x16, 0x1A and backspace as
 // 8.  Only when OnChar passes it on (CEdit::OnChar / Default) does the field
-// edit, so a class that refuses a character just returns.
+// edit, so a class that refuses a character just returns.  A WM_CHAR that
+// the program sends or posts (an on-screen keyboard) takes the same road and
+// edits the field as the typed character would: printable characters,
+// backspace (8), Return (13) and Ctrl+C/X/V/Z; a double-byte character comes
+// as one WM_CHAR ((lead << 8) | trail) or as two, the lead byte first (a
+// lead byte not followed by a trail byte is dropped).
 //
 // The default handling of a character applies ES_NUMBER (digits and
 // control characters only) and the text limit:
@@ -16,7 +21,11 @@
 // Notifications to the parent: EN_CHANGE after every change of the text
 // (typed or set), EN_SETFOCUS, EN_KILLFOCUS, EN_MAXTEXT.
 // Styles: ES_PASSWORD (shown as '*'), ES_READONLY, ES_CENTER / ES_RIGHT,
-// ES_MULTILINE with ES_WANTRETURN.
+// ES_MULTILINE with ES_WANTRETURN (in a dialog, Enter makes a new line only
+// with it; see CDialog).  A multi-line field shows a vertical (horizontal)
+// scroll bar only with WS_VSCROLL (WS_HSCROLL), always; it wraps its lines
+// at its width unless ES_AUTOHSCROLL or WS_HSCROLL let it scroll sideways.
+// Its text uses CR LF between lines in both directions.
 //
 // Threading: user-interface thread only.
 #pragma once

@@ -118,6 +118,7 @@ public:
     // Window side.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* GetWidgetKind() const override { return "ListView"; }
+    bool IsWidgetBoundToObject() const override { return true; }
 
     // Layer internals (the view and model call these).
     QTableView* View() const;

@@ -16,6 +16,8 @@
 //                    AUTO3STATE GROUPBOX ICON    text, id, x, y, cx, cy [, style [, exstyle]]
 //                    EDITTEXT COMBOBOX LISTBOX SCROLLBAR   id, x, y, cx, cy [, style [, exstyle]]
 //                    CONTROL  text, id, class, style, x, y, cx, cy [, exstyle]
+//                  A control whose window class the layer does not know
+//                  (see CDialog::RegisterControlClass) fails the load.
 //                  Every control has WS_CHILD | WS_VISIBLE; each statement
 //                  adds its own default styles (LTEXT: SS_LEFT | WS_GROUP,
 //                  EDITTEXT: ES_LEFT | WS_BORDER | WS_TABSTOP ...), a given
@@ -23,8 +25,12 @@
 //                  without STYLE is WS_POPUP | WS_BORDER | WS_SYSMENU;
 //                  CAPTION adds WS_CAPTION.
 //   STRINGTABLE    id [,] "text" lines
-//   anything else  (ICON, BITMAP, MENU, VERSIONINFO, TEXTINCLUDE ...) is
-//                  skipped: up to its file name, or over its BEGIN/END block.
+//   id BITMAP "file", id ICON "file"   (memory flags such as DISCARDABLE
+//                  allowed): the file, relative to the script's folder, is
+//                  the resource's picture (BitmapFile / IconFile); the ids
+//                  are numbers or #define names.
+//   anything else  (MENU, VERSIONINFO, TEXTINCLUDE ...) is skipped: up to
+//                  its file name, or over its BEGIN/END block.
 // Numbers are decimal or 0x hex (an L or U suffix is ignored); names come
 // from #define, from the window-style, control-style and id names of the
 // layer (WS_..., DS_..., ES_..., IDOK ...), and expressions take | + - & ~ ().
@@ -42,8 +48,8 @@
 // Positions and sizes are converted each on its own.
 //
 // Global() is the program's resources: CDialog finds its templates there,
-// and the first script loaded into it becomes CString::LoadString's string
-// table.  Threading: load at start-up on one thread; reading is safe from
+// the first script loaded into it becomes CString::LoadString's string
+// table, and CBitmap::LoadBitmap and LoadIcon find their pictures there.  Threading: load at start-up on one thread; reading is safe from
 // any thread afterwards.
 #pragma once
 
@@ -96,10 +102,16 @@ public:
     const DialogTemplate* FindDialog(UINT id) const;
     const DialogTemplate* FindDialog(const char* name) const;
     bool FindString(UINT id, std::string& text) const;
+    // The local path (UTF-8) of a BITMAP or ICON resource; "" when the
+    // script has none of that id.
+    std::string BitmapFile(UINT id) const;
+    std::string IconFile(UINT id) const;
     // The value of a #define (or built-in name).
     std::optional<long> Symbol(const std::string& name) const;
     const std::vector<std::string>& Warnings() const { return m_warnings; }
     size_t DialogCount() const { return m_dialogs.size(); }
+    // The ids of every dialog template, ascending.
+    std::vector<UINT> DialogIds() const;
 
     static CResourceScript& Global();
 
@@ -113,6 +125,8 @@ private:
     std::map<UINT, DialogTemplate> m_dialogs;
     std::map<std::string, UINT> m_dialogNames;
     std::map<UINT, std::string> m_strings;
+    std::map<UINT, std::string> m_bitmaps;   // id -> local path
+    std::map<UINT, std::string> m_icons;
     std::vector<std::string> m_warnings;
 };
 

@@ -74,6 +74,7 @@ public:
     CImageList* GetImageList(int nImageListType) const;
 
     const char* GetWidgetKind() const override { return "TreeView"; }
+    bool IsWidgetBoundToObject() const override { return true; }
     QTreeWidget* Tree() const;
 
 protected:

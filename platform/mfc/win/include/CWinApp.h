@@ -16,6 +16,8 @@
 
 #include "CCmdTarget.h"
 #include "CString.h"
+#include "WinCursor.h"
+#include "WinIcon.h"
 #include "WinTypes.h"
 
 class CWnd;
@@ -32,12 +34,22 @@ public:
     virtual int ExitInstance() { return 0; }
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     CWnd* GetMainWnd() const { return m_pMainWnd; }
+    // The program's ICON resource / a system icon (IDI_...); shared handles
+    // (see WinIcon.h).
+    HICON LoadIcon(UINT nIDResource) const;
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
 
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
     CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+
+    // Cursors (see WinCursor.h): a system cursor (IDC_...); the wait cursor,
+    // nCode 1 begins, -1 ends, 0 restores.
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+    virtual void DoWaitCursor(int nCode);
 };
 
 CWinApp* AfxGetApp();

@@ -13,7 +13,9 @@
 //                  whose wParam is (lead << 8) | trail; text committed by an
 //                  input method arrives the same way, character by character
 //     mouse        WM_MOUSEMOVE, WM_[LRM]BUTTON{DOWN,UP,DBLCLK}, WM_MOUSEWHEEL
-//                  (client coordinates, MK_ flags), WM_MOUSELEAVE
+//                  (client coordinates, MK_ flags), WM_MOUSELEAVE; a wheel
+//                  that a child window leaves to the default handling (and
+//                  Qt does not use) goes on to its parent as WM_MOUSEWHEEL
 //     focus        WM_SETFOCUS / WM_KILLFOCUS
 //     close        WM_CLOSE (the Qt close is always refused; WM_CLOSE's
 //                  default destroys the window, a dialog's ends it with IDCANCEL)
@@ -61,8 +63,10 @@
 //   Controls made from a dialog template start with an object of the stock
 //   class (CStatic, CButton, CEdit ...).  SubclassDlgItem / DDX_Control hands
 //   the window to the program's object (the stock object is deleted); when
-//   the new class needs another kind of widget (GetWidgetKind), a new widget
-//   takes the old one's place, geometry, text, state and handle.
+//   the new class needs another kind of widget (GetWidgetKind), or the stock
+//   object's widget is tied to that object (IsWidgetBoundToObject: a list's
+//   model, a tree's slots), a new widget takes the old one's place,
+//   geometry, text, state and handle.
 //
 // For control classes (drawing side): override CreateQWidget to make the
 //   widget as a CWndHost<QSomeWidget>, GetWidgetKind to name it, and reach it
@@ -77,6 +81,9 @@
 #include "CSize.h"
 #include "CString.h"
 #include "WinTypes.h"
+#include "WinHotKey.h"
+#include "WinIcon.h"
+#include "WinScroll.h"
 
 #include <map>
 #include <memory>
@@ -233,6 +240,11 @@ public:
     // The class name given at creation or in the dialog template.
     const CString& GetWndClassName() const { return m_className; }
 
+    // Template controls: whether this object's widget holds links to this
+    // very object (its model, slots bound to it), so that another object
+    // binding the window must make a widget of its own.
+    virtual bool IsWidgetBoundToObject() const { return false; }
+
     // Message handlers reached through message maps; each does the default.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -273,6 +285,52 @@ public:
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnEnable(BOOL bEnable);
 
+    // Widget colours (a layer call, no message): the text colour and the
+    // background of this window's widget; crBack CLR_NONE leaves the
+    // background transparent so the parent shows through.
+    void SetWidgetColors(COLORREF crText, COLORREF crBack);
+
+    // ---- Window scroll bars, icons, system menu, z-order, hot keys
+    // (WndScroll.cpp, WndIcon.cpp, WndPlacement.cpp, HotKey.cpp; see
+    // WinScroll.h, WinIcon.h, WinHotKey.h for the values).
+    // Scroll bars: SB_HORZ / SB_VERT are the window's own bars, Qt scroll
+    //   bars along its bottom and right edges; the client rectangle (and
+    //   WM_SIZE) leaves their room out.  A bar shows once its range allows a
+    //   position other than the minimum and hides when it does not (with
+    //   SIF_DISABLENOSCROLL it stays, disabled).  Positions are kept inside
+    //   nMin .. nMax - max(nPage - 1, 0).  The bars never move by themselves:
+    //   arrows, page areas, the thumb and the bar's menu send WM_VSCROLL /
+    //   WM_HSCROLL (SB_LINEUP ... SB_ENDSCROLL, the thumb position in the
+    //   high word, lParam 0) and the handler sets the position; the wheel
+    //   over a bar reaches the window as WM_MOUSEWHEEL.
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) const;
+    int GetScrollLimit(int nBar) const;
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+    // Moves the client area's drawing by (x, y) and repaints what is
+    // uncovered; without lpRect the child windows move too.
+    void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
+    // Icons (WM_SETICON / WM_GETICON): the big and the small icon make the
+    // Qt window icon; the previous icon is returned.
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const;
+    // The window's system menu (restore, move, size, minimise, maximise,
+    // close as the styles allow; the program may append to it).  Alt+Space
+    // or WM_SYSCOMMAND SC_KEYMENU shows it as a pop-up menu; the chosen
+    // entry comes back as WM_SYSCOMMAND(id).  bRevert drops the program's
+    // entries and returns nullptr.
+    CMenu* GetSystemMenu(BOOL bRevert) const;
+    // Stand-ins for SetWindowPos's pWndInsertAfter (HWND_TOP ...).
+    static const CWnd& wndTop;
+    static const CWnd& wndBottom;
+    static const CWnd& wndTopMost;
+    static const CWnd& wndNoTopMost;
+    afx_msg void OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2);
+
     // Layer internals (hosts, registry, loader); not for the program.
     bool HandleQtEvent(WndHostBase* host, QEvent* event);
     void AttachWidget(QWidget* widget, UINT nID, DWORD style, DWORD exStyle, const char* className);
@@ -287,10 +345,17 @@ protected:
     virtual void OnWidgetAttached() {}
     // A style change to apply to the widget (ModifyStyle, BM_SETSTYLE...).
     virtual void OnStyleChanged(DWORD oldStyle, DWORD newStyle);
-    // The WM_CTLCOLOR... message a paint of this window asks its parent (a
-    // dialog: itself, WM_CTLCOLORDLG) for its colours; 0 for none.  The
-    // brush returned fills the background, the device context's text colour
-    // becomes the widget's text colour.
+    // The WM_CTLCOLOR... message with which this window asks its parent (a
+    // dialog: itself, WM_CTLCOLORDLG, before it paints) for its colours; 0
+    // for none.  The base answers by class name (combo boxes, list boxes,
+    // date pickers).  A control asks when its default painting runs, so one
+    // that paints itself in its own WM_PAINT is not asked.  The answer is
+    // applied by the kind of widget: a text field (edit, combo box, list
+    // box, date picker) takes the brush colour as its background (a hollow
+    // brush: see-through with SetBkMode(TRANSPARENT), else SetBkColor's
+    // colour); a push button gets the brush under its face; anything else
+    // is filled with the brush (a hollow brush fills nothing); the text
+    // colour becomes the text's, except on push buttons (WndColor.cpp).
     virtual UINT GetCtlColorMessage() const;
     // Text get/set on the widget; controls map them to their Qt texts.
     virtual void SetWidgetText(const CString& text);
@@ -333,6 +398,10 @@ private:
     void ReplaceWidget();
     bool DispatchEvent(WndHostBase* host, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
     void PaintCtlColor(UINT message);
+    LRESULT IconMessage(UINT message, WPARAM wParam, LPARAM lParam);   // WndIcon.cpp
+    void SysCommandDefault(WPARAM wParam, LPARAM lParam);               // WndIcon.cpp
+    void SetTopMost(bool topMost, UINT swpFlags);                       // WndPlacement.cpp
+    void InitScrollBars();                                              // WndScroll.cpp
 
     std::map<UINT_PTR, std::uint64_t> m_timers;
     void* m_pModalLoop = nullptr;       // QEventLoop of RunModalLoop
@@ -362,6 +431,7 @@ BOOL GetClientRect(HWND hWnd, LPRECT lpRect);
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint);
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint);
 BOOL SetWindowText(HWND hWnd, LPCTSTR lpString);
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT uFlags);
 LONG GetWindowLong(HWND hWnd, int nIndex);
 BOOL GetCursorPos(LPPOINT lpPoint);
 int GetSystemMetrics(int nIndex);
@@ -377,3 +447,6 @@ BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 
 // The message-map macros.
 #include "MessageMap.h"
+// Cursors, capture and the wait cursor; system colours, metrics and calls.
+#include "WinCursor.h"
+#include "WinSystem.h"

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "CDC.h"
+#include "CResourceScript.h"
 #include "GdiHandles.h"
 
 namespace {
@@ -93,9 +94,8 @@ void CBitmap::SetResourceResolver(ResourceResolver r)
 
 bool CBitmap::LoadBitmap(unsigned resourceId)
 {
-    if (!resolver())
-        return false;
-    const std::string file = resolver()(resourceId);
+    const std::string file =
+        resolver() ? resolver()(resourceId) : mfc::CResourceScript::Global().BitmapFile(resourceId & 0xFFFF);
     QImage img = readPicture(QString::fromStdString(file));
     if (img.isNull())
         return false;

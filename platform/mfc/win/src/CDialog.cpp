@@ -1,12 +1,9 @@
 #include "CDialog.h"
 
 #include "CButton.h"
-#include "CComboBox.h"
-#include "CDateTimeCtrl.h"
-#include "CEdit.h"
 #include "CResourceScript.h"
-#include "CStatic.h"
 #include "CWinApp.h"
+#include "ControlClasses.h"
 #include "Services.h"
 #include "WndHost.h"
 #include "WndInput.h"
@@ -14,34 +11,11 @@
 
 #include <QWidget>
 
-#include <algorithm>
-#include <cctype>
-#include <map>
-#include <string>
+#include <cstdio>
 
 using namespace mfc_win;
 
 namespace {
-
-std::string Lower(const char* s)
-{
-    std::string out = s ? s : "";
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::map<std::string, CDialog::ControlFactory>& Factories()
-{
-    static std::map<std::string, CDialog::ControlFactory> factories = {
-        {"static", [] { return static_cast<CWnd*>(new CStatic); }},
-        {"button", [] { return static_cast<CWnd*>(new CButton); }},
-        {"edit", [] { return static_cast<CWnd*>(new CEdit); }},
-        {"combobox", [] { return static_cast<CWnd*>(new CComboBox); }},
-        {"sysdatetimepick32", [] { return static_cast<CWnd*>(new CDateTimeCtrl); }},
-    };
-    return factories;
-}
 
 bool IsPushType(DWORD style)
 {
@@ -53,7 +27,7 @@ bool IsPushType(DWORD style)
 
 void CDialog::RegisterControlClass(const char* className, ControlFactory factory)
 {
-    Factories()[Lower(className)] = factory;
+    mfc_win::RegisterControlClass(className, factory);
 }
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -101,8 +75,16 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, bool modal)
         m_pWidget->setFont(font);
     }
     for (const mfc::DialogItemTemplate& item : t->items) {
-        auto it = Factories().find(Lower(item.className));
-        CWnd* ctl = it != Factories().end() ? it->second() : new CWnd;
+        const ControlFactory factory = FindControlClass(item.className);
+        if (!factory) {
+            // The script reader refuses such templates; a class unregistered
+            // since must not become a blank window either.
+            std::fprintf(stderr, "dialog %u: control %u has the unknown window class \"%s\"\n", nIDTemplate,
+                         item.id, item.className.GetString());
+            DestroyWindow();
+            return FALSE;
+        }
+        CWnd* ctl = factory();
         ctl->SetAutoDelete(true);
         const int ix = mfc::CResourceScript::DluToPixelsX(item.x);
         const int iy = mfc::CResourceScript::DluToPixelsY(item.y);

@@ -1,5 +1,6 @@
 #include "CEdit.h"
 
+#include "EditTyping.h"
 #include "WndHost.h"
 #include "WndInternal.h"
 
@@ -89,6 +90,14 @@ void CEdit::OnStyleChanged(DWORD, DWORD style)
     } else if (QPlainTextEdit* text = TextEdit()) {
         text->setReadOnly(style & ES_READONLY);
         text->setTabChangesFocus(true);
+        // Scroll bars only with WS_VSCROLL / WS_HSCROLL; lines wrap at the
+        // field's width unless the field scrolls sideways.
+        text->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        text->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        text->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap
+                                                                     : QPlainTextEdit::WidgetWidth);
+        text->setFrameShape(((style & WS_BORDER) || (m_dwExStyle & WS_EX_CLIENTEDGE)) ? QFrame::StyledPanel
+                                                                                       : QFrame::NoFrame);
     }
 }
 
@@ -284,6 +293,8 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
         }
+        if (TypeSentChar(this, ch))
+            return 0;
         break;
     }
     case WM_SETFOCUS: {

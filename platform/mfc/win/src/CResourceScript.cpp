@@ -1,10 +1,13 @@
 #include "CResourceScript.h"
 
+#include "ControlClasses.h"
 #include "GbkText.h"
 #include "RcParser.h"
 #include "RcSymbols.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace mfc {
 
@@ -39,6 +42,33 @@ void RcParser::SkipResource()
         }
         ++m_pos;
     }
+}
+
+void RcParser::FileResource(const Token& name, bool icon)
+{
+    ++m_pos;   // BITMAP / ICON
+    static const char* const kMemoryFlags[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE", "IMPURE", "PRELOAD", "LOADONCALL"};
+    while (Peek().kind == Tok::Ident &&
+           std::find(std::begin(kMemoryFlags), std::end(kMemoryFlags), Peek().text) != std::end(kMemoryFlags))
+        ++m_pos;
+    if (Peek().kind != Tok::String) {
+        SkipResource();
+        return;
+    }
+    // The file name is relative to the script, in the script's own form
+    // (GBK, backslashes); it is kept as a local path (UTF-8, slashes).
+    std::string file = GbkToUtf8(Peek().text);
+    ++m_pos;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    if (file.empty() || file.front() != '/')
+        file = m_baseDir + file;
+    if (name.kind != Tok::Number && !m_script.Symbol(name.text)) {
+        m_script.m_warnings.push_back("resource file " + file + " has no numeric id");
+        return;
+    }
+    const UINT id = static_cast<UINT>(name.kind == Tok::Number ? std::strtol(name.text.c_str(), nullptr, 0)
+                                                               : Value(name.text)) & 0xFFFF;
+    (icon ? m_script.m_icons : m_script.m_bitmaps)[id] = file;
 }
 
 bool RcParser::StringTable()
@@ -121,6 +151,9 @@ bool RcParser::Control(DialogTemplate& dlg)
         StyleExpr(exAdd, exRemove);
         item.exStyle = exAdd & ~exRemove;
     }
+    if (!mfc_win::FindControlClass(item.className))
+        return Fail("control " + std::to_string(item.id) + ": unknown window class \"" + item.className.Str() + "\"",
+                    word.line);
     item.style = (defaults | add) & ~remove;
     // A type given in the style replaces the statement's own type.
     DWORD typeMask = 0;
@@ -265,6 +298,10 @@ bool RcParser::ParseTokens()
                 return false;
             continue;
         }
+        if (IsIdent("BITMAP") || IsIdent("ICON")) {
+            FileResource(t, IsIdent("ICON"));
+            continue;
+        }
         SkipResource();
     }
     return true;
@@ -318,6 +355,18 @@ bool CResourceScript::FindString(UINT id, std::string& text) const
     return true;
 }
 
+std::string CResourceScript::BitmapFile(UINT id) const
+{
+    auto it = m_bitmaps.find(id);
+    return it == m_bitmaps.end() ? std::string() : it->second;
+}
+
+std::string CResourceScript::IconFile(UINT id) const
+{
+    auto it = m_icons.find(id);
+    return it == m_icons.end() ? std::string() : it->second;
+}
+
 std::optional<long> CResourceScript::Symbol(const std::string& name) const
 {
     if (!m_defines.count(name)) {
@@ -328,6 +377,15 @@ std::optional<long> CResourceScript::Symbol(const std::string& name) const
     }
     RcParser parser(const_cast<CResourceScript&>(*this), nullptr);
     return parser.EvaluateName(name);
+}
+
+std::vector<UINT> CResourceScript::DialogIds() const
+{
+    std::vector<UINT> ids;
+    ids.reserve(m_dialogs.size());
+    for (const auto& [id, dlg] : m_dialogs)
+        ids.push_back(id);
+    return ids;
 }
 
 CResourceScript& CResourceScript::Global()

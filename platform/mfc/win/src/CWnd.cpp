@@ -208,6 +208,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     MoveWindow(cs.x, cs.y, cs.cx, cs.cy, FALSE);
     if (style & WS_DISABLED)
         widget->setEnabled(false);
+    InitScrollBars();
+    PreSubclassWindow();   // as for a window handed over by SubclassWindow
+    if (!::IsWindow(self))
+        return FALSE;
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         if (::IsWindow(self))
             DestroyWindow();
@@ -217,6 +221,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         return FALSE;
     if (style & WS_VISIBLE)
         widget->setVisible(true);
+    else if (child)
+        widget->setVisible(false);   // stays hidden when its parent is shown
     return TRUE;
 }
 
@@ -328,10 +334,11 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     old->m_pWidget = nullptr;
     old->m_hWnd = nullptr;
     Registry().Rebind(hWnd, this);
+    const bool bound = old->IsWidgetBoundToObject();
     if (WndHostBase* host = WndHostBase::Of(m_pWidget)) {
         host->SetOwner(this);
         const char* kind = GetWidgetKind();
-        if (kind && *kind && std::strcmp(kind, host->Kind()) != 0)
+        if (kind && *kind && (std::strcmp(kind, host->Kind()) != 0 || bound))
             ReplaceWidget();
         else
             host->SetKind(kind);
@@ -597,8 +604,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow();
         return 0;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE)
-            SendMessage(WM_CLOSE);
+        SysCommandDefault(wParam, lParam);
+        return 0;
+    case WM_SETICON:
+    case WM_GETICON:
+        return IconMessage(message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        // Passed on to the parent window, as Windows does.
+        if (m_pWidget && !m_pWidget->isWindow()) {
+            if (CWnd* parent = GetParent())
+                return parent->SendMessage(message, wParam, lParam);
+        }
         return 0;
     case WM_SETTEXT:
         m_strWindowText = reinterpret_cast<LPCTSTR>(lParam);

@@ -317,6 +317,8 @@ bool RcParser::Directive(const std::string& line, int lineNo, const std::string&
 
 bool RcParser::Load(const std::string& text, const std::string& baseDir, bool utf8, int depth)
 {
+    if (depth == 0)
+        m_baseDir = baseDir;
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;

@@ -139,11 +139,13 @@ private:
     bool Dialog(const Token& name);
     bool Control(DialogTemplate& dlg);
     bool StringTable();
+    void FileResource(const Token& name, bool icon);
     void SkipResource();
     void SkipBlock();
 
     CResourceScript& m_script;
     std::string* m_error;
+    std::string m_baseDir;   // folder of the script being read (for resource files)
     std::vector<Token> m_toks;
     size_t m_pos = 0;
     struct Cond {

@@ -2,6 +2,7 @@
 #include "CWnd.h"
 
 #include "Services.h"
+#include "WndInternal.h"
 
 // ---- free functions --------------------------------------------------------
 
@@ -163,7 +164,7 @@ int GetSystemMetrics(int nIndex)
         const RECT r = mfc::GetServices().WorkArea();
         return r.bottom - r.top;
     }
-    default: return 0;
+    default: return mfc_win::MoreSystemMetrics(nIndex);
     }
 }
 

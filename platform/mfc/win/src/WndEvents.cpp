@@ -4,6 +4,8 @@
 
 #include "CBrush.h"
 #include "CDC.h"
+#include "CPaintDC.h"
+#include "RetainedDrawing.h"
 #include "WndHost.h"
 #include "WndInput.h"
 #include "WndInternal.h"
@@ -138,7 +140,11 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
 
     switch (e->type()) {
     case QEvent::Paint: {
-        if (const UINT ctl = GetCtlColorMessage()) {
+        // A dialog's colour request comes with erasing its background,
+        // before it paints; a control's with its own (default) painting,
+        // so a control that paints itself is not asked.
+        const UINT ctl = GetCtlColorMessage();
+        if (ctl == WM_CTLCOLORDLG) {
             PaintCtlColor(ctl);
             if (!alive())
                 return true;
@@ -150,12 +156,28 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
             if (!alive())
                 return true;
         }
-        return DispatchEvent(host, e, WM_PAINT, 0, 0);
+        {
+            MsgContext ctx{this, WM_PAINT, 0, 0, [&] {
+                               if (ctl && ctl != WM_CTLCOLORDLG) {
+                                   PaintCtlColor(ctl);
+                                   if (!alive())
+                                       return;
+                               }
+                               host->DefaultEvent(e);
+                           }};
+            MsgScope scope(ctx);
+            WindowProc(WM_PAINT, 0, 0);
+        }
+        if (alive())
+            RetainedDrawing::PaintOver(CPaintDC::PaintTarget(this));   // what GetDC drew outside painting
+        return true;
     }
     case QEvent::Resize: {
         host->DefaultEvent(e);
         const UINT kind = w->isMaximized() ? SIZE_MAXIMIZED : w->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-        WindowProc(WM_SIZE, kind, MAKELPARAM(w->width(), w->height()));
+        CRect client;   // without the window's own scroll bars
+        GetClientRect(&client);
+        WindowProc(WM_SIZE, kind, MAKELPARAM(client.Width(), client.Height()));
         return true;
     }
     case QEvent::Move: {
@@ -220,9 +242,26 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
         if (LastInput().IsRepeat(w, we))
             return false;
         const QPoint g = we->globalPosition().toPoint();
-        return DispatchEvent(host, e, WM_MOUSEWHEEL,
-                             MAKEWPARAM(WndInput::MouseFlags(we->buttons(), we->modifiers()), we->angleDelta().y()),
-                             MAKELPARAM(g.x(), g.y()));
+        const WPARAM wp = MAKEWPARAM(WndInput::MouseFlags(we->buttons(), we->modifiers()), we->angleDelta().y());
+        const LPARAM lp = MAKELPARAM(g.x(), g.y());
+        bool qtRan = false;
+        {
+            MsgContext ctx{this, WM_MOUSEWHEEL, wp, lp, [&] {
+                               qtRan = true;
+                               host->DefaultEvent(e);
+                           }};
+            MsgScope scope(ctx);
+            WindowProc(WM_MOUSEWHEEL, wp, lp);
+        }
+        // A wheel that the window's default handling did not use goes on to
+        // its parent window as a message (as DefWindowProc passes it on).
+        if (qtRan && !e->isAccepted() && alive() && !w->isWindow()) {
+            if (CWnd* parent = GetParent()) {
+                e->accept();
+                parent->SendMessage(WM_MOUSEWHEEL, wp, lp);
+            }
+        }
+        return true;
     }
     case QEvent::Leave:
         return DispatchEvent(host, e, WM_MOUSELEAVE, 0, 0);
@@ -308,52 +347,6 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
     default:
         return false;
     }
-}
-
-UINT CWnd::GetCtlColorMessage() const
-{
-    return m_className == "#32770" ? WM_CTLCOLORDLG : 0;
-}
-
-void CWnd::PaintCtlColor(UINT message)
-{
-    CWnd* target = message == WM_CTLCOLORDLG ? this : GetParent();
-    QWidget* w = m_pWidget;
-    if (!target || !w)
-        return;
-    const bool edit = message == WM_CTLCOLOREDIT;
-    COLORREF text = 0;
-    QBrush brush;
-    {
-        QPainter painter(w);
-        HDC__ dc{&painter};
-        const auto handle = reinterpret_cast<HBRUSH>(
-            target->SendMessage(message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(m_hWnd)));
-        if (!handle)
-            return;
-        if (CDC* pDC = CDC::FromHandle(&dc))
-            text = pDC->GetTextColor();
-        brush = CBrush::QBrushOf(handle);
-        if (!edit && brush.style() != Qt::NoBrush)
-            painter.fillRect(w->rect(), brush);
-    }
-    // Colours go into the palette only when they change: a palette change
-    // repaints.
-    QPalette pal = w->palette();
-    const QColor color(GetRValue(text), GetGValue(text), GetBValue(text));
-    bool changed = false;
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        if (pal.color(role) != color) {
-            pal.setColor(role, color);
-            changed = true;
-        }
-    }
-    if (edit && brush.style() == Qt::SolidPattern && pal.color(QPalette::Base) != brush.color()) {
-        pal.setColor(QPalette::Base, brush.color());
-        changed = true;
-    }
-    if (changed)
-        w->setPalette(pal);
 }
 
 // ---- default handlers --------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "WndCursor.h"
 #include "WndHost.h"
 #include "WndRegistry.h"
 
@@ -204,6 +205,9 @@ bool WndInput::eventFilter(QObject* watched, QEvent* event)
         msg.wParam = MouseFlags(mouse->buttons(), mouse->modifiers());
         msg.lParam = MAKELPARAM(local.x(), local.y());
         msg.pt = POINT{global.x(), global.y()};
+        // The window under the mouse chooses the cursor first.
+        if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            mfc_win::MouseOverWindow(wnd, hosted, msg.message);
     }
     if (PreTranslate(&msg)) {
         event->accept();

@@ -61,6 +61,9 @@ std::vector<CWnd*> ChildWindows(const QWidget* widget);
 // Qt window flags for a top-level window of these styles.
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle);
 
+// GetSystemMetrics beyond the screen and work-area sizes (WinSystem.cpp).
+int MoreSystemMetrics(int index);
+
 // Makes the services usable by windows: the Qt services unless a program
 // or test installed its own.
 void EnsureServices();

@@ -6,6 +6,9 @@
 #include "WndHost.h"
 #include "WndInternal.h"
 #include "WndRegistry.h"
+#include "WndScrollBar.h"
+#include "CPaintDC.h"
+#include "RetainedDrawing.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -91,10 +94,8 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         MoveWindow(x, y, cx, cy, !(nFlags & SWP_NOREDRAW));
     if (!(nFlags & SWP_NOZORDER)) {
         const HWND after = pWndInsertAfter ? pWndInsertAfter->m_hWnd : HWND_TOP;
-        if (after == HWND_TOPMOST && w->isWindow()) {
-            w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        } else if (after == HWND_NOTOPMOST && w->isWindow()) {
-            w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        if (after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
+            SetTopMost(after == HWND_TOPMOST, nFlags);
         } else if (after == HWND_TOP) {
             w->raise();
         } else if (after == HWND_BOTTOM) {
@@ -128,7 +129,9 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     QWidget* w = m_pWidget;
-    *lpRect = w ? RECT{0, 0, w->width(), w->height()} : RECT{0, 0, 0, 0};
+    const QSize bars = w ? WndScrollBar::Room(w) : QSize();   // the window's own scroll bars
+    *lpRect = w ? RECT{0, 0, std::max(w->width() - bars.width(), 0), std::max(w->height() - bars.height(), 0)}
+                : RECT{0, 0, 0, 0};
 }
 
 void CWnd::ClientToScreen(LPPOINT p) const
@@ -333,18 +336,24 @@ void CWnd::OnStyleChanged(DWORD, DWORD)
 
 void CWnd::Invalidate(BOOL)
 {
-    if (m_pWidget)
-        m_pWidget->update();
+    if (!m_pWidget)
+        return;
+    RetainedDrawing::Clear(CPaintDC::PaintTarget(this));   // GetDC drawing goes with the repaint
+    m_pWidget->update();
 }
 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL)
 {
     if (!m_pWidget)
         return;
-    if (lpRect)
-        m_pWidget->update(ToQRect(*lpRect));
-    else
+    if (lpRect) {
+        const QRect r = ToQRect(*lpRect);
+        RetainedDrawing::Clear(CPaintDC::PaintTarget(this), &r);
+        m_pWidget->update(r);
+    } else {
+        RetainedDrawing::Clear(CPaintDC::PaintTarget(this));
         m_pWidget->update();
+    }
 }
 
 void CWnd::UpdateWindow()

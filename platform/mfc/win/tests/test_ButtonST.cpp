@@ -111,16 +111,17 @@ TEST_F(ButtonFixture, FreedPicturesLeaveCaptionOnly)
     EXPECT_EQ(button.SetBitmaps(nullptr, kKey), DWORD(BTNST_OK));
 }
 
-TEST(ClientDC, OutsidePaintMeasuresOnly)
+TEST(ClientDC, OutsidePaintMeasuresAndDraws)
 {
     YellowWnd w;
     ASSERT_TRUE(w.CreateEx(0, nullptr, "dc", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
     CDC* dc = w.GetDC();
     ASSERT_NE(dc, nullptr);
-    EXPECT_EQ(dc->painter(), nullptr);
+    EXPECT_NE(dc->painter(), nullptr);  // the window's retained picture
     EXPECT_GT(dc->GetTextExtent("中文").cx, 0);
-    dc->FillSolidRect(0, 0, 10, 10, RGB(1, 2, 3));  // nowhere to draw: harmless
+    dc->FillSolidRect(0, 0, 10, 10, RGB(1, 2, 3));
     EXPECT_EQ(w.ReleaseDC(dc), 1);
+    EXPECT_EQ(w.GetQWidget()->grab().toImage().pixelColor(5, 5), QColor(1, 2, 3));
     w.DestroyWindow();
 }
 

@@ -20,10 +20,13 @@ class Receiver : public CDialog {
 public:
     Receiver() : CDialog(IDD_KEYS) {}
     std::atomic<int> handled{0};
+    // Handled by any receiver, also one deleted since.
+    static inline std::atomic<int> handledByAll{0};
     std::thread::id handlerThread;
     afx_msg LRESULT OnWork(WPARAM w, LPARAM)
     {
         ++handled;
+        ++handledByAll;
         handlerThread = std::this_thread::get_id();
         return static_cast<LRESULT>(w * 2);
     }
@@ -112,12 +115,17 @@ TEST(CrossThread, PostToAWindowDeletedBeforeDeliveryIsDropped)
     wintest::LoadFixture();
     auto* dlg = new Receiver;
     ASSERT_TRUE(dlg->Create(IDD_KEYS));
+    const HWND h = dlg->GetSafeHwnd();
     EXPECT_TRUE(dlg->PostMessage(WM_USER + 20, 1));
-    std::thread worker([h = dlg->GetSafeHwnd()] { ::PostMessage(h, WM_USER + 20, 2, 0); });
+    BOOL posted = FALSE;
+    std::thread worker([h, &posted] { posted = ::PostMessage(h, WM_USER + 20, 2, 0); });
     worker.join();
+    EXPECT_TRUE(posted);
+    const int before = Receiver::handledByAll.load();
     delete dlg;
     wintest::Pump();   // nothing to deliver to; must not touch the deleted object
-    SUCCEED();
+    EXPECT_FALSE(::IsWindow(h));
+    EXPECT_EQ(Receiver::handledByAll.load(), before);
 }
 
 } // namespace

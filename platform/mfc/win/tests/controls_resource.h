@@ -1,0 +1,21 @@
+// Ids of the control dialogs in controls.rc.
+#define IDD_CONTROLS                    500
+#define IDD_COLUMNS                     501
+#define IDC_LB_SINGLE                   1501
+#define IDC_LB_MULTI                    1502
+#define IDC_LB_EXTENDED                 1503
+#define IDC_LB_SORTED                   1504
+#define IDC_MEMO                        1505
+#define IDC_NOTES                       1506
+#define IDC_RICH                        1507
+#define IDC_TREE                        1508
+#define IDC_GRID                        1509
+#define IDC_WHEN                        1510
+#define IDC_CHOICE                      1511
+#define IDC_HIDDEN_LABEL                1512
+#define IDC_OFF_BUTTON                  1513
+#define IDC_TICK                        1514
+#define IDC_COLUMN_LIST                 1173
+#define IDC_SAVE                        1029
+#define IDC_UP                          1452
+#define IDC_DOWN                        1178

@@ -1,0 +1,324 @@
+// Icons, the system menu, BITMAP and ICON resources, hot keys, topmost
+// windows and PreSubclassWindow on creation.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "CBitmap.h"
+#include "CDC.h"
+#include "CMenu.h"
+#include "CResourceScript.h"
+#include "CWinApp.h"
+#include "TestServices.h"
+#include "WinTestSupport.h"
+
+namespace {
+
+constexpr UINT kAboutId = 0x0010;
+constexpr UINT kVkF2 = VK_F1 + 1;
+constexpr UINT kVkF3 = VK_F1 + 2;
+
+// ---- resources -----------------------------------------------------------------
+
+// A script with one ICON and one BITMAP beside it, loaded into the
+// program's resources once.
+class Resources : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        ASSERT_TRUE(dir->isValid());
+        QDir(dir->path()).mkpath("res");
+        QDir(dir->path()).mkpath("pics");
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter(&icon).fillRect(0, 0, 32, 16, QColor(255, 0, 255));   // top half magenta
+        ASSERT_TRUE(icon.save(dir->filePath("res/app.png")));
+        QImage strip(48, 16, QImage::Format_RGB32);
+        strip.fill(QColor(0, 128, 255));
+        ASSERT_TRUE(strip.save(dir->filePath("pics/strip.bmp")));
+        const std::string script = dir->filePath("extra.rc").toStdString();
+        FILE* f = fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("#define IDI_APP 128\n"
+              "#define IDB_STRIP 226\n"
+              "IDI_APP ICON \"res\\\\app.png\"\n"
+              "IDB_STRIP BITMAP DISCARDABLE \"pics\\\\strip.bmp\"\n"
+              "301 BITMAP \"missing.bmp\"\n",
+              f);
+        fclose(f);
+        wintest::LoadFixture();
+        std::string error;
+        ASSERT_TRUE(mfc::CResourceScript::Global().LoadFile(script, &error)) << error;
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    static QTemporaryDir* dir;
+};
+
+QTemporaryDir* Resources::dir = nullptr;
+
+TEST_F(Resources, BitmapAndIconStatementsNameFilesBesideTheScript)
+{
+    const mfc::CResourceScript& rc = mfc::CResourceScript::Global();
+    EXPECT_EQ(rc.BitmapFile(226), dir->filePath("pics/strip.bmp").toStdString());
+    EXPECT_EQ(rc.IconFile(128), dir->filePath("res/app.png").toStdString());
+    EXPECT_EQ(rc.BitmapFile(128), "");
+
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(226));
+    EXPECT_EQ(strip.GetWidth(), 48);
+    EXPECT_EQ(strip.image().pixelColor(5, 5), QColor(0, 128, 255));
+    CBitmap none;
+    EXPECT_FALSE(none.LoadBitmap(301));   // the file is not there
+    EXPECT_FALSE(none.LoadBitmap(999));   // no such resource
+}
+
+TEST_F(Resources, IconsLoadShareAndDraw)
+{
+    CWinApp app("t");
+    const HICON icon = app.LoadIcon(128);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(128)), icon);   // shared
+    EXPECT_EQ(::LoadIcon(nullptr, "IDI_APP"), icon);
+    EXPECT_EQ(::LoadIcon(nullptr, MAKEINTRESOURCE(127)), nullptr);
+    const HICON warning = ::LoadIcon(nullptr, IDI_WARNING);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_NE(warning, icon);
+    EXPECT_EQ(app.LoadStandardIcon(IDI_WARNING), warning);
+    EXPECT_TRUE(DestroyIcon(warning));
+    EXPECT_EQ(::LoadIcon(nullptr, IDI_WARNING), warning);   // shared icons survive
+
+    CDC dc;
+    CBitmap bmp;
+    dc.CreateCompatibleDC(nullptr);
+    bmp.CreateCompatibleBitmap(&dc, 40, 40);
+    dc.SelectObject(&bmp);
+    dc.FillSolidRect(0, 0, 40, 40, RGB(255, 255, 255));
+    EXPECT_TRUE(dc.DrawIcon(4, 4, icon));
+    EXPECT_EQ(dc.GetPixel(10, 10), RGB(255, 0, 255));
+    EXPECT_EQ(dc.GetPixel(10, 30), RGB(255, 255, 255));   // transparent part
+    EXPECT_EQ(dc.GetPixel(2, 2), RGB(255, 255, 255));
+    EXPECT_FALSE(dc.DrawIcon(0, 0, nullptr));
+}
+
+// ---- window icons and the system menu --------------------------------------------
+
+class MainWindow : public CWnd {
+public:
+    std::vector<UINT> commands;
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam)
+    {
+        commands.push_back(nID);
+        if ((nID & 0xFFF0) != kAboutId)
+            CWnd::OnSysCommand(nID, lParam);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MainWindow, CWnd)
+    ON_WM_SYSCOMMAND()
+END_MESSAGE_MAP()
+
+class SystemMenu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(wnd.CreateEx(0, nullptr, "main", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
+                                 CRect(0, 0, 200, 100), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(wnd.GetSafeHwnd()))
+            wnd.DestroyWindow();
+    }
+    mfc::CTestServices services;
+    mfc::CScopedServices scope{services};
+    MainWindow wnd;
+};
+
+TEST_F(SystemMenu, BigAndSmallIconsAreKeptAndBecomeTheWindowIcon)
+{
+    const HICON big = ::LoadIcon(nullptr, IDI_INFORMATION);
+    const HICON small = ::LoadIcon(nullptr, IDI_QUESTION);
+    EXPECT_EQ(wnd.SetIcon(big, TRUE), nullptr);
+    EXPECT_EQ(wnd.SetIcon(small, FALSE), nullptr);
+    EXPECT_EQ(wnd.GetIcon(TRUE), big);
+    EXPECT_EQ(reinterpret_cast<HICON>(wnd.SendMessage(WM_GETICON, ICON_SMALL, 0)), small);
+    EXPECT_FALSE(wnd.GetQWidget()->windowIcon().isNull());
+    EXPECT_EQ(wnd.SetIcon(small, TRUE), big);   // the previous one comes back
+}
+
+TEST_F(SystemMenu, AddedEntryComesBackAsSystemCommand)
+{
+    CMenu* menu = wnd.GetSystemMenu(FALSE);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(wnd.GetSystemMenu(FALSE), menu);
+    const int standard = menu->GetMenuItemCount();
+    EXPECT_EQ(menu->GetMenuItemID(standard - 1), UINT(SC_CLOSE));
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, kAboutId, "关于 QuorinClient(&A)...");
+
+    // Alt+Space (SC_KEYMENU) shows it; the About entry is chosen.
+    services.ScriptModal(0, INT_PTR(kAboutId));
+    wnd.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    EXPECT_EQ(wnd.commands, (std::vector<UINT>{SC_KEYMENU, kAboutId}));
+    ASSERT_FALSE(services.Modals().empty());
+    EXPECT_EQ(services.Modals().back().caption, "#menu");
+    EXPECT_EQ(services.Modals().back().texts.back(), "关于 QuorinClient(&A)...");
+    EXPECT_TRUE(::IsWindow(wnd.GetSafeHwnd()));
+
+    // Standard entries get the default handling.
+    wnd.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(wnd.IsIconic());
+    wnd.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(wnd.IsIconic());
+    services.ScriptModal(0, INT_PTR(SC_CLOSE));
+    wnd.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    EXPECT_FALSE(::IsWindow(wnd.GetSafeHwnd()));
+}
+
+TEST_F(SystemMenu, RevertDropsAddedEntriesAndWindowsWithoutOneHaveNone)
+{
+    CMenu* menu = wnd.GetSystemMenu(FALSE);
+    const int standard = menu->GetMenuItemCount();
+    menu->AppendMenu(MF_STRING, kAboutId, "about");
+    EXPECT_EQ(wnd.GetSystemMenu(TRUE), nullptr);
+    EXPECT_EQ(wnd.GetSystemMenu(FALSE)->GetMenuItemCount(), standard);
+
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, "p", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(plain.GetSystemMenu(FALSE), nullptr);
+    plain.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');   // nothing to show
+    EXPECT_TRUE(services.Modals().empty());
+    plain.DestroyWindow();
+}
+
+// ---- hot keys ----------------------------------------------------------------
+
+class KeyWindow : public CWnd {
+public:
+    std::vector<std::vector<UINT>> hotKeys;
+    std::vector<UINT> keys;
+    afx_msg void OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2) { hotKeys.push_back({nHotKeyId, nKey1, nKey2}); }
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { keys.push_back(nChar); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(KeyWindow, CWnd)
+    ON_WM_HOTKEY()
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+TEST(HotKey, KeyGoesToTheRegisteringWindowFromAnyWindowOfTheProgram)
+{
+    KeyWindow page, other;
+    ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "other", WS_POPUP | WS_VISIBLE, CRect(60, 0, 110, 50), nullptr, 0));
+    ASSERT_TRUE(RegisterHotKey(page.GetSafeHwnd(), 1054, 0, kVkF2));
+    EXPECT_FALSE(RegisterHotKey(other.GetSafeHwnd(), 7, 0, kVkF2));   // taken
+    ASSERT_TRUE(RegisterHotKey(page.GetSafeHwnd(), 1055, MOD_CONTROL | MOD_NOREPEAT, kVkF3));
+
+    wintest::Type(&other, Qt::Key_F2);
+    wintest::Pump();
+    EXPECT_EQ(page.hotKeys, (std::vector<std::vector<UINT>>{{1054, 0, kVkF2}}));
+    EXPECT_TRUE(other.keys.empty());   // the key itself reaches no window
+
+    // Other modifiers are other keys.
+    wintest::Type(&other, Qt::Key_F2, QString(), Qt::ShiftModifier);
+    wintest::Pump();
+    EXPECT_EQ(page.hotKeys.size(), 1u);
+    EXPECT_EQ(other.keys, (std::vector<UINT>{kVkF2}));
+
+    // MOD_NOREPEAT: an auto-repeated press posts nothing.
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_F3, Qt::ControlModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F3, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(other.GetQWidget(), &first);
+    QApplication::sendEvent(other.GetQWidget(), &repeat);
+    wintest::Pump();
+    ASSERT_EQ(page.hotKeys.size(), 2u);
+    EXPECT_EQ(page.hotKeys[1], (std::vector<UINT>{1055, MOD_CONTROL, kVkF3}));
+
+    EXPECT_TRUE(UnregisterHotKey(page.GetSafeHwnd(), 1054));
+    EXPECT_FALSE(UnregisterHotKey(page.GetSafeHwnd(), 1054));
+    other.keys.clear();
+    wintest::Type(&other, Qt::Key_F2);
+    wintest::Pump();
+    EXPECT_EQ(page.hotKeys.size(), 2u);
+    EXPECT_EQ(other.keys, (std::vector<UINT>{kVkF2}));
+
+    // A destroyed window's keys are free again.
+    page.DestroyWindow();
+    EXPECT_TRUE(RegisterHotKey(other.GetSafeHwnd(), 9, MOD_CONTROL, kVkF3));
+    EXPECT_TRUE(UnregisterHotKey(other.GetSafeHwnd(), 9));
+    other.DestroyWindow();
+}
+
+// ---- placement and creation ------------------------------------------------------
+
+TEST(Placement, TopmostWindowStaysShownWhereItWas)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "kbd", WS_POPUP | WS_VISIBLE, CRect(30, 40, 130, 90), nullptr, 0));
+    wintest::Pump();
+    CRect before;
+    wnd.GetWindowRect(&before);
+    EXPECT_TRUE(wnd.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    EXPECT_TRUE(wnd.IsWindowVisible());
+    EXPECT_TRUE(wnd.GetQWidget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(wnd.GetExStyle() & WS_EX_TOPMOST);
+    CRect after;
+    wnd.GetWindowRect(&after);
+    EXPECT_EQ(after, before);
+
+    EXPECT_TRUE(::SetWindowPos(wnd.GetSafeHwnd(), HWND_NOTOPMOST, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_TRUE(wnd.IsWindowVisible());
+    EXPECT_FALSE(wnd.GetQWidget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(wnd.GetExStyle() & WS_EX_TOPMOST);
+    wnd.GetWindowRect(&after);
+    EXPECT_EQ(after.TopLeft(), CPoint(5, 6));
+    EXPECT_EQ(after.Size(), before.Size());
+    wnd.DestroyWindow();
+}
+
+class Styled : public CWnd {
+public:
+    std::vector<std::string> order;
+    void PreSubclassWindow() override
+    {
+        order.push_back("pre");
+        ModifyStyle(0, WS_CLIPSIBLINGS);
+        CWnd::PreSubclassWindow();
+    }
+    afx_msg int OnCreate(LPCREATESTRUCT cs)
+    {
+        order.push_back("create");
+        EXPECT_TRUE(GetStyle() & WS_CLIPSIBLINGS);
+        return CWnd::OnCreate(cs);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Styled, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(Placement, CreateRunsPreSubclassWindowBeforeCreateMessage)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "p", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    Styled child;
+    ASSERT_TRUE(child.Create(nullptr, "c", WS_VISIBLE, CRect(0, 0, 10, 10), &parent, 5));
+    EXPECT_EQ(child.order, (std::vector<std::string>{"pre", "create"}));
+    parent.DestroyWindow();
+}
+
+} // namespace
