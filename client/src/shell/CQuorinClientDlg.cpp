@@ -1,6 +1,7 @@
 #include "CQuorinClientDlg.h"
 
 #include "AppPaths.h"
+#include "CAboutDlg.h"
 #include "CGLUnlockDlg.h"
 #include "CMainBaseDlg.h"
 #include "CPromptDlg.h"
@@ -11,7 +12,11 @@
 #include "AppFolder.h"
 #include "CDC.h"
 #include "CDataExchange.h"
+#include "CMenu.h"
+#include "CPaintDC.h"
 #include "OwnedWindows.h"
+#include "WinIcon.h"
+#include "WinSystem.h"
 #include "Services.h"
 #include "Logger.h"
 
@@ -56,6 +61,7 @@ BEGIN_MESSAGE_MAP(CQuorinClientDlg, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_CTLCOLOR()
     ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CQuorinClientDlg::CQuorinClientDlg(CWnd* pParent, ShellBusinesses* businesses)
@@ -153,6 +159,18 @@ CQuorinClientDlg::Layout CQuorinClientDlg::ComputeLayout(int w, int h) const
 BOOL CQuorinClientDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+
+    if (CMenu* menu = GetSystemMenu(FALSE)) {
+        CString about;
+        about.LoadString(IDS_ABOUTBOX);
+        if (!about.IsEmpty()) {
+            menu->AppendMenu(MF_SEPARATOR);
+            menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+        }
+    }
+    m_hIcon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
 
     StartUpdater();
     LoadPictures();
@@ -442,5 +460,24 @@ void CQuorinClientDlg::OnCancel()
 
 void CQuorinClientDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.DoModal();
+        return;
+    }
     CDialog::OnSysCommand(nID, lParam);
+}
+
+void CQuorinClientDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const int x = (client.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
 }

@@ -61,7 +61,8 @@
 // it closes at once.  Closing destroys the business pages while the
 // communication handler still exists and ends the modal run.
 //
-// System menu: the About entry runs the about box (template 100).
+// System menu: the About entry runs the about box (template 100).  When
+// minimised the window paints its icon centred.
 //
 // Threading: user-interface thread only.
 #pragma once
@@ -140,6 +141,7 @@ protected:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -160,6 +162,7 @@ private:
     CGuiBitmapButton m_buttons[5];
     CGuiBitmapButton m_group;   // the group's leader (no window)
     CBrush m_brush;
+    HICON m_hIcon = nullptr;
     COLORREF m_crBackground = 0;
     CDialog* m_pages[5] = {};
     HWND m_hPages[5] = {};

@@ -12,6 +12,7 @@
 #include "ShellTestSupport.h"
 #include "ShellWindowTestSupport.h"
 
+#include "CMenu.h"
 #include "CWinApp.h"
 
 #include <array>
@@ -376,6 +377,23 @@ TEST_F(MainWindow, StartsTheUpdaterWithAnArgumentVectorOrLogsItsAbsence)
     ASSERT_EQ(services.ProcessStarts().size(), 1u);
     EXPECT_EQ(services.ProcessStarts()[0].program, app.File("qcupdate1"));
     EXPECT_EQ(services.ProcessStarts()[0].args, std::vector<std::string>{"1"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, SystemMenuAboutRunsTheAboutBox)
+{
+    services.ScriptModal(IDD_ABOUTBOX, IDOK);
+    Run([&](CQuorinClientDlg& dlg) {
+        ASSERT_NE(dlg.GetSystemMenu(FALSE), nullptr);
+        dlg.SendMessage(WM_SYSCOMMAND, CQuorinClientDlg::IDM_ABOUTBOX, 0);
+        EXPECT_NE(dlg.GetIcon(TRUE), nullptr);
+        dlg.EndDialog(IDCANCEL);
+    });
+    ASSERT_EQ(services.Modals().size(), 2u);
+    EXPECT_EQ(services.Modals()[1].templateId, static_cast<UINT>(IDD_ABOUTBOX));
 }
 
 } // namespace
