@@ -64,8 +64,11 @@ void CCaptchaPicture::OnPaint()
     memory.CreateCompatibleDC(&dc);
     CBitmap* old = memory.SelectObject(&bitmap);
     if (!m_strText.IsEmpty()) {
+        // Height 20 as the character height (the em): the face's cell is the
+        // em itself, and the fonts that stand in for it here have taller
+        // cells, which would shrink the text to an unreadable size.
         if (m_font.GetSafeHandle() == nullptr)
-            m_font.CreateFont(20, 16, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+            m_font.CreateFont(-20, 16, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "新宋体");
         CFont* oldFont = memory.SelectObject(&m_font);
         memory.SetBkMode(TRANSPARENT);

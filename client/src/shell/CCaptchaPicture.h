@@ -8,7 +8,8 @@
 // again, (pixels - 1) x 0.1 pixels (truncated) at (r mod (pixels - 1)) turn
 // white.  A picture of fewer than 2 pixels gets no white noise.
 // SetText(text) sets the text drawn in white at the top-left corner, with
-// the face "新宋体" at height 20 and width 16, on a transparent background;
+// the face "新宋体" at height 20 (the character height) and width 16, on a
+// transparent background;
 // an empty text shows the noise alone.  Both repaint the control; the
 // picture is drawn whenever the control paints.
 //
