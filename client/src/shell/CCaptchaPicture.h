@@ -1,0 +1,53 @@
+// CCaptchaPicture - the picture control of the login window's captcha: a
+// noisy background with the captcha text on it.
+//
+// NewNoise() fills the pixel buffer (one 32-bit 0x00RRGGBB value a pixel, one
+// row per picture line, the control's client size) from a generator seeded
+// with the millisecond clock (the services' monotonic clock): every pixel
+// gets (r1 mod 0xFFFFFF) AND (r2 mod 0xFFFFFF); then, from the same seed
+// again, (pixels - 1) x 0.1 pixels (truncated) at (r mod (pixels - 1)) turn
+// white.  A picture of fewer than 2 pixels gets no white noise.
+// SetText(text) sets the text drawn in white at the top-left corner, with
+// the face "新宋体" at height 20 (the character height) and width 16, on a
+// transparent background;
+// an empty text shows the noise alone.  Both repaint the control; the
+// picture is drawn whenever the control paints.
+//
+// MakeNoise is the buffer itself, for any size and seed.
+//
+// Threading: user-interface thread only.
+#pragma once
+
+#include "CFont.h"
+#include "CStatic.h"
+
+#include <cstdint>
+#include <vector>
+
+class CCaptchaPicture : public CStatic {
+public:
+    CCaptchaPicture() = default;
+    ~CCaptchaPicture() override = default;
+    CCaptchaPicture(const CCaptchaPicture&) = delete;
+    CCaptchaPicture& operator=(const CCaptchaPicture&) = delete;
+
+    void NewNoise();
+    void SetText(const CString& text);
+    const CString& GetText() const { return m_strText; }
+    const std::vector<std::uint32_t>& GetPixels() const { return m_pixels; }
+    int GetPictureWidth() const { return m_nWidth; }
+    int GetPictureHeight() const { return m_nHeight; }
+
+    static std::vector<std::uint32_t> MakeNoise(int width, int height, std::uint32_t seed);
+
+protected:
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<std::uint32_t> m_pixels;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    CString m_strText;
+    CFont m_font;
+};

@@ -1,0 +1,118 @@
+#include "CQuorinClientApp.h"
+
+#include "AppPaths.h"
+#include "CCommHandler.h"
+#include "CKeyBoard.h"
+#include "CQuorinClientDlg.h"
+#include "CommUi.h"
+#include "ProxySettingsFile.h"
+#include "SettingsFiles.h"
+#include "ShellBusinesses.h"
+
+#include "AppFolder.h"
+#include "CResourceScript.h"
+#include "Logger.h"
+#include "TranHandler.h"
+
+#include "resource.h"
+
+CQuorinClientApp::CQuorinClientApp()
+    : CWinApp("QuorinClient"), m_comm(std::make_unique<CommHandler::CCommHandler>())
+{
+}
+
+CQuorinClientApp::~CQuorinClientApp()
+{
+    Shutdown();
+}
+
+bool CQuorinClientApp::LoadResources()
+{
+    mfc::CResourceScript& resources = mfc::CResourceScript::Global();
+    if (resources.FindDialog(static_cast<UINT>(IDD_LOGIN)) != nullptr)
+        return true;
+    const std::string path = mfc::GetAppFolderLocal() + "res/QuorinClient.rc";
+    std::string error;
+    if (resources.LoadFile(path, &error) && resources.FindDialog(static_cast<UINT>(IDD_LOGIN)) != nullptr)
+        return true;
+    const std::string text = "程序资源无法读取：" + path + "\n" + error;
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool CQuorinClientApp::Prepare()
+{
+    if (!LoadResources())
+        return false;
+    SetRegistryKey("应用程序向导生成的本地应用程序");
+    SetYellowSkin(CSettingsFiles::IsYellowSkinStyle());
+    LoadProxySettings();
+
+    m_comm->Init(mfc::GetAppFolderLocal());
+    CCommUi::Set(&m_commUi);
+
+    ShellBusinesses& businesses = m_pBusinesses ? *m_pBusinesses : TheBusinesses();
+    FillStandIns(businesses);
+    if (businesses.goldReceiver)
+        m_comm->RegisterReceiver(businesses.goldReceiver);
+    for (int index : ShellBusinesses::kInitOrder)
+        businesses.handlers[index]->Init(m_comm.get());
+    m_login.SetHandler(businesses.management);
+    return true;
+}
+
+INT_PTR CQuorinClientApp::RunWindows()
+{
+    m_login.SetBackground(CommonSkinFolder() + "bk_login.bmp");
+    if (m_login.DoModal() != IDOK)
+        return IDCANCEL;
+
+    CQuorinClientDlg dlg(nullptr, m_pBusinesses);
+    m_pMainDlg = &dlg;
+    m_pMainWnd = &dlg;
+    const INT_PTR result = dlg.DoModal();
+    dlg.DestroyPages();
+    m_pMainWnd = nullptr;
+    m_pMainDlg = nullptr;
+    return result;
+}
+
+BOOL CQuorinClientApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    if (Prepare())
+        RunWindows();
+    return FALSE;
+}
+
+int CQuorinClientApp::ExitInstance()
+{
+    Shutdown();
+    return CWinApp::ExitInstance();
+}
+
+void CQuorinClientApp::Shutdown()
+{
+    if (m_bShutDown)
+        return;
+    m_bShutDown = true;
+    CKeyBoard::Close();
+    if (m_pMainDlg)
+        m_pMainDlg->DestroyPages();
+    if (m_comm)
+        m_comm->Finish();
+    if (CCommUi::Get() == &m_commUi)
+        CCommUi::Set(nullptr);
+    CSingleton<CLogger>::Instance()->Log("CQuorinClientApp::Shutdown", __LINE__, E_NOTICE, 0, "program ends");
+}
+
+BOOL CQuorinClientApp::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT m = pMsg->message;
+    if (m == WM_KEYDOWN || m == WM_KEYUP || (m >= WM_MOUSEMOVE && m <= WM_RBUTTONDBLCLK)) {
+        if (m_pMainDlg)
+            m_pMainDlg->RearmLockTimer();
+        m_login.RearmIdleTimer();
+    }
+    return CWinApp::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,39 @@
+// QuorinClient: the program's entry and its one application object.
+//
+// The businesses whose engines are linked into the program take their
+// places in the shell's business set before start-up runs; the others keep
+// their stand-ins (ShellBusinesses.h).
+#include "CQuorinClientApp.h"
+#include "ShellBusinesses.h"
+
+#include "AfxWinMain.h"
+
+#if QUORIN_HAVE_GOLD_ENGINE
+#include "CHJTranHandler.h"
+
+namespace {
+
+// The gold engine as the main window's gold button uses it.
+class CGoldEngineBusiness : public IGoldBusiness {
+public:
+    bool IsLoggedIn() const override { return theHJTranHandler.IsLoggedIn(); }
+    bool Login() override { return theHJTranHandler.Login(); }
+    int OpenQuotationChannel() override { return theHJTranHandler.OpenQuotationChannel(); }
+};
+
+} // namespace
+#endif
+
+CQuorinClientApp theApp;
+
+int main(int argc, char** argv)
+{
+#if QUORIN_HAVE_GOLD_ENGINE
+    static CGoldEngineBusiness gold;
+    ShellBusinesses& businesses = TheBusinesses();
+    businesses.handlers[0] = &theHJTranHandler;
+    businesses.gold = &gold;
+    businesses.goldReceiver = &theHJTranHandler;
+#endif
+    return AfxWinMain(argc, argv);
+}
