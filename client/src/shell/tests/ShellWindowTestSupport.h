@@ -11,12 +11,9 @@
 #include "GbkText.h"
 #include "TestServicesGTest.h"
 
+#include "WndTestInput.h"
+#include "WndTestPictures.h"
 #include "resource.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPixmap>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -40,13 +37,7 @@ inline bool LoadClientResources()
     return loaded;
 }
 
-inline void Pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+inline void Pump() { wndtest::Pump(); }
 
 // A fresh application folder whose skin folder is the generated one; it is
 // the program's application folder while the object lives.
@@ -88,31 +79,11 @@ private:
     std::string m_path;
 };
 
-// A key pressed and released in a window (text: what it types).
-inline void Key(CWnd* wnd, int key, const QString& text = QString())
-{
-    QWidget* w = wnd->GetQWidget();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    if (!::IsWindow(wnd->GetSafeHwnd()))
-        return;
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
+// A key pressed and released in a window, by virtual-key code.
+inline void Key(CWnd* wnd, UINT vk) { wndtest::PressKey(wnd, vk); }
 
 // Types ASCII text into a window, one key event a character.
-inline void Type(CWnd* wnd, const std::string& text)
-{
-    for (char c : text) {
-        const QChar q = QLatin1Char(c);
-        int key = Qt::Key_Space;
-        if (q.isDigit())
-            key = Qt::Key_0 + q.digitValue();
-        else if (q.isLetter())
-            key = Qt::Key_A + (q.toUpper().unicode() - 'A');
-        Key(wnd, key, QString(q));
-    }
-}
+inline void Type(CWnd* wnd, const std::string& text) { wndtest::TypeText(wnd, text.c_str()); }
 
 inline void TypeInto(CWnd* dialog, int id, const std::string& text)
 {
@@ -122,7 +93,7 @@ inline void TypeInto(CWnd* dialog, int id, const std::string& text)
     Type(edit, text);
 }
 
-inline void PressEnter(CWnd* wnd) { Key(wnd, Qt::Key_Return, QStringLiteral("\r")); }
+inline void PressEnter(CWnd* wnd) { Key(wnd, VK_RETURN); }
 
 inline void Click(CWnd* dialog, int id)
 {
@@ -175,11 +146,9 @@ inline void WriteArtifact(CWnd* wnd, const std::string& name)
 {
     std::error_code ec;
     std::filesystem::create_directories(QUORIN_ARTIFACT_DIR, ec);
-    QWidget* w = wnd->GetQWidget();
-    ASSERT_NE(w, nullptr);
-    const QPixmap picture = w->grab();
+    ASSERT_NE(wnd, nullptr);
     const std::string path = (std::filesystem::path(QUORIN_ARTIFACT_DIR) / (name + ".png")).string();
-    EXPECT_TRUE(picture.save(QString::fromStdString(path), "PNG")) << path;
+    EXPECT_TRUE(wndtest::SavePicture(wnd, path)) << path;
 }
 
 } // namespace shellwin

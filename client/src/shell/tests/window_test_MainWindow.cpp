@@ -311,7 +311,7 @@ TEST_F(MainWindow, InputRearmsTheLockThroughTheApplication)
         EXPECT_EQ(appObject.MainDialog(), dlg);
         for (int i = 0; i < 3; ++i) {
             services.Advance(std::chrono::milliseconds(200000));
-            shellwin::Key(dlg->GetPage(kManage), Qt::Key_Shift);   // any key anywhere
+            shellwin::Key(dlg->GetPage(kManage), VK_SHIFT);   // any key anywhere
         }
         EXPECT_EQ(services.Modals().size(), 2u);   // login, main: no unlock yet
         services.Advance(std::chrono::milliseconds(300000));

@@ -92,7 +92,7 @@ TEST_F(Popups, UnlockExitAsksAndCancelKeepsItOpen)
     const INT_PTR result = Run(dlg, [](CDialog& d) {
         shellwin::Click(&d, IDCANCEL);
         EXPECT_TRUE(::IsWindow(d.GetSafeHwnd()));
-        shellwin::Key(d.GetDlgItem(IDC_UNLOCK_PASSWORD), Qt::Key_Escape);   // Esc does nothing
+        shellwin::Key(d.GetDlgItem(IDC_UNLOCK_PASSWORD), VK_ESCAPE);   // Esc does nothing
         EXPECT_TRUE(::IsWindow(d.GetSafeHwnd()));
         d.SendMessage(WM_CLOSE);   // the close box asks the same question
     });
@@ -243,7 +243,7 @@ TEST_F(LoginChecks, EntryChecksStopTheLoginWithTheirTexts)
             shellwin::PressEnter(d.GetDlgItem(IDC_LOGIN_CAPTCHA));
         }
         EXPECT_TRUE(::IsWindow(d.GetSafeHwnd()));
-        shellwin::Key(d.GetDlgItem(IDC_LOGIN_USER), Qt::Key_Escape);
+        shellwin::Key(d.GetDlgItem(IDC_LOGIN_USER), VK_ESCAPE);
         EXPECT_TRUE(::IsWindow(d.GetSafeHwnd()));   // Esc does not close it
         d.EndDialog(IDCANCEL);
     });

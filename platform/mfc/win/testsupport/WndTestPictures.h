@@ -85,6 +85,7 @@ inline void PressKey(CWnd* wnd, UINT vk)
     case VK_RETURN: key = Qt::Key_Return; break;
     case VK_BACK: key = Qt::Key_Backspace; break;
     case VK_TAB: key = Qt::Key_Tab; break;
+    case VK_SHIFT: key = Qt::Key_Shift; break;
     case VK_SPACE: key = Qt::Key_Space; break;
     case VK_DELETE: key = Qt::Key_Delete; break;
     case VK_LEFT: key = Qt::Key_Left; break;
