@@ -316,6 +316,12 @@ void CHJTranHandler::ClearCaches()
     m_varieties.clear();
     for (auto& table : m_codeTables)
         table.clear();
+    ClearTradeCachesLocked();
+    m_instStates.clear();
+}
+
+void CHJTranHandler::ClearTradeCachesLocked()
+{
     m_spotMatches.clear();
     m_forwardMatches.clear();
     m_deferMatches.clear();
@@ -326,7 +332,6 @@ void CHJTranHandler::ClearCaches()
     m_deferDeliveryAppOrders.clear();
     m_middleAppOrders.clear();
     m_cancelledOrders.clear();
-    m_instStates.clear();
 }
 
 } // namespace HJTranHandler

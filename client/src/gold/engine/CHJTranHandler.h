@@ -183,6 +183,10 @@ public:
     static std::vector<std::string> DispatchNames();
 
 private:
+    // Empties the order, match and cancellation caches; the caller holds
+    // m_cacheLock (a new trading day and the gold login).
+    void ClearTradeCachesLocked();
+
     template <class Rec>
     int OnOrderOrMatch(CBroadcastPacket& p, std::vector<Rec> CHJTranHandler::* cache, int notifyId,
                        unsigned int message, bool isMatch);

@@ -305,16 +305,7 @@ int CHJTranHandler::onSysInit(CBroadcastPacket& p)
     hjSessionInfo.SetLastExchDate(rec.old_exch_date);
     {
         std::lock_guard<std::mutex> g(m_cacheLock);
-        m_spotMatches.clear();
-        m_forwardMatches.clear();
-        m_deferMatches.clear();
-        m_deferDeliveryAppMatches.clear();
-        m_spotOrders.clear();
-        m_forwardOrders.clear();
-        m_deferOrders.clear();
-        m_deferDeliveryAppOrders.clear();
-        m_middleAppOrders.clear();
-        m_cancelledOrders.clear();
+        ClearTradeCachesLocked();
     }
     Post(kNotifySysInit, WM_HJ_SYS_INIT, 0);
     return 0;
