@@ -1,4 +1,5 @@
 #include "CGLLoginDlg.h"
+#include "ShownReport.h"
 
 #include "AppPaths.h"
 #include "CCreateVerificationCode.h"
@@ -116,6 +117,9 @@ BOOL CGLLoginDlg::OnInitDialog()
         m_editPassword.SetFocus();
     else
         m_editUser.SetFocus();
+    CRect shown;
+    GetWindowRect(&shown);
+    ReportShown("login", shown.Width(), shown.Height());
     return FALSE;
 }
 

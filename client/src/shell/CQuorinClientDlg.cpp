@@ -1,4 +1,5 @@
 #include "CQuorinClientDlg.h"
+#include "ShownReport.h"
 
 #include "AppPaths.h"
 #include "CAboutDlg.h"
@@ -184,6 +185,9 @@ BOOL CQuorinClientDlg::OnInitDialog()
     LayoutAll();
     SetWindowText(GetAppTitle());
     SetTimer(kLockTimer, static_cast<UINT>(sessionInfo.lockPeriod));
+    CRect shown;
+    GetWindowRect(&shown);
+    ReportShown("main", shown.Width(), shown.Height());
     return TRUE;
 }
 
