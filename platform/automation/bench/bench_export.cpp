@@ -8,6 +8,8 @@
 #include "TestServices.h"
 
 #include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
 #include <xlsxwriter.h>
 
 #include <cstdio>
@@ -135,19 +137,6 @@ void BM_LibxlsxwriterDirect(benchmark::State& state)
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LibxlsxwriterDirect)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Keeps the mean real time of each benchmark so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 

@@ -5,6 +5,8 @@
 // (target: at most 1.5).
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -76,19 +78,6 @@ void BM_PlainTableFill(benchmark::State& state)
         benchmark::DoNotOptimize(baseline.Run(CSize(640, 480), CRect(0, 0, 620, 460)));
 }
 BENCHMARK(BM_PlainTableFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-// Keeps the mean real time of each benchmark so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 

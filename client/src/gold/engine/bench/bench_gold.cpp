@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -257,23 +259,11 @@ void BM_Rsp1020ByHand(benchmark::State& state)
 }
 BENCHMARK(BM_Rsp1020ByHand);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 void PrintRatio(const RatioReporter& r, const char* what, const char* base, double target)
 {
-    const auto a = r.times.find(what);
-    const auto b = r.times.find(base);
-    if (a == r.times.end() || b == r.times.end() || a->second <= 0)
+    const auto a = r.cpuTimes.find(what);
+    const auto b = r.cpuTimes.find(base);
+    if (a == r.cpuTimes.end() || b == r.cpuTimes.end() || a->second <= 0)
         return;
     std::printf("%-28s vs %-24s speed ratio %6.2f (target %.1f)\n", what, base, b->second / a->second, target);
 }
@@ -291,8 +281,8 @@ int main(int argc, char** argv)
     std::printf("\n");
     PrintRatio(reporter, "BM_ZippedQuotationToWindow", "BM_PlainQuotationDecode", 1.0);
     PrintRatio(reporter, "BM_Rsp1020Descriptors", "BM_Rsp1020ByHand", 0.9);
-    const auto z = reporter.times.find("BM_ZippedQuotationToWindow");
-    if (z != reporter.times.end() && z->second > 0)
+    const auto z = reporter.cpuTimes.find("BM_ZippedQuotationToWindow");
+    if (z != reporter.cpuTimes.end() && z->second > 0)
         std::printf("packed quotations per second: %.0f (target 200000)\n", 1e9 / z->second);
     return 0;
 }
