@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -133,24 +135,11 @@ void BM_SnprintfBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_SnprintfBaseline);
 
-// Console output as usual, and the CPU time per iteration of every run kept.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 void PrintRatio(const RatioReporter& r, const char* what, const char* base)
 {
-    const auto a = r.times.find(what);
-    const auto b = r.times.find(base);
-    if (a == r.times.end() || b == r.times.end() || b->second <= 0)
+    const auto a = r.cpuTimes.find(what);
+    const auto b = r.cpuTimes.find(base);
+    if (a == r.cpuTimes.end() || b == r.cpuTimes.end() || b->second <= 0)
         return;
     std::printf("%-16s / %-20s = %8.2f\n", what, base, a->second / b->second);
 }
