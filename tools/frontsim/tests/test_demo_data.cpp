@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramRun.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -84,31 +86,10 @@ TEST(DemoDataProgram, PrintsTheDemoUsersAndTheDownAddress)
 {
     const std::string app =
         (std::filesystem::temp_directory_path() / ("frontsim-demo-" + std::to_string(::getpid()))).string();
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        ::execl(FRONTSIM_PROGRAM, FRONTSIM_PROGRAM, "--demo", "--first-address-down", app.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (text.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        pollfd p{out[0], POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0)
-            continue;
-        char buf[512];
-        const ssize_t n = ::read(out[0], buf, sizeof buf);
-        if (n <= 0)
-            break;
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(out[0]);
+    const frontsim_test::ProgramRun run = frontsim_test::StartProgram({"--demo", "--first-address-down", app});
+    const pid_t pid = run.pid;
+    ASSERT_GT(pid, 0);
+    const std::string& text = run.output;
     std::ifstream ini(app + "/Config.ini", std::ios::binary);
     const std::string config((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
     ::kill(pid, SIGTERM);
