@@ -94,3 +94,10 @@
 #define IDC_COMMSETUP_PWD_LABEL         1371
 #define IDC_COMMSETUP_PWD               1538
 #define IDC_KEYBOARD_BUTTON             1448
+
+// Report window
+#define IDD_REPORT                      238
+#define IDC_REPORT_PLACEHOLDER          1412
+#define IDC_REPORT_CONFIRM              1029
+#define IDC_REPORT_EXPORT               1413
+#define IDC_REPORT_PREVIEW              1085

@@ -41,5 +41,9 @@ void FillStandIns(ShellBusinesses& businesses)
         businesses.gold = &goldStandIn;
     }
     if (!businesses.makePage)
-        businesses.makePage = [](int business) -> CDialog* { return new CEmptyBusinessPage(business); };
+        businesses.makePage = [&businesses](int business) -> CDialog* {
+            if (business >= 0 && business < 5 && businesses.pageMakers[business])
+                return businesses.pageMakers[business]();
+            return new CEmptyBusinessPage(business);
+        };
 }

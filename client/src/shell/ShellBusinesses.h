@@ -13,9 +13,12 @@
 //                         the gold login until the gold engine is linked
 //   goldReceiver          the broadcast receiver registered with the
 //                         communication handler (null: none)
+//   pageMakers[business]  each business's page maker, set by the program for
+//                         the businesses whose pages are linked in
 //   makePage(business)    a new business page, not yet created (the main
 //                         window creates it on template 118 as its child);
-//                         by default a CEmptyBusinessPage
+//                         by default the business's page maker, or a
+//                         CEmptyBusinessPage where it has none
 //
 // Business indexes are those of CMainBaseDlg: kGold 0, kFund 1, kWealth 2,
 // kCustody 3, kManage 4.
@@ -57,6 +60,7 @@ struct ShellBusinesses {
     CTranHandler* handlers[5] = {};   // [kManage] is the management handler
     IGoldBusiness* gold = nullptr;
     CommHandler::CPacketReceiver* goldReceiver = nullptr;
+    std::function<CDialog*()> pageMakers[5];
     std::function<CDialog*(int business)> makePage;
 
     // Handler indexes in the order start-up initialises them.

@@ -166,6 +166,18 @@ const std::vector<SkinEntry>& Manifest()
         {kScheme, u8"月历_向前.bmp", 20, 20, K::SmallIcon, S::Normal, T::Primary, Key::Red, Icon::ArrowLeft, nullptr, kCalendarHead},
         {kScheme, u8"月历_向后.bmp", 20, 20, K::SmallIcon, S::Normal, T::Primary, Key::Red, Icon::ArrowRight, nullptr, kCalendarHead},
 
+        // ---- report window -----------------------------------------------------
+
+        // ---- gold pages --------------------------------------------------------
+
+        // ---- fund pages --------------------------------------------------------
+
+        // ---- wealth-management pages -------------------------------------------
+
+        // ---- custody pages -----------------------------------------------------
+
+        // ---- account-management pages ------------------------------------------
+
         // ---- common skin folder: login, unlock, password, proxy windows ----
         {kCommon, u8"bk_login.bmp", 480, 320, K::LoginBack, S::Normal, T::Primary, Key::None, Icon::Emblem,
          u8"Quorin 网上交易客户端", kWhite},
