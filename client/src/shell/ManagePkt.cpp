@@ -64,6 +64,15 @@ tagReq1003::tagReq1003(const std::string& certType, const std::string& certNo) :
     Put(234, 32, certNo);
 }
 
+tagReq1002::tagReq1002(const std::string& account, const std::string& firmAndFundAccount,
+                       const std::string& currencyCode)
+    : tagBankReq("900013", kSize)
+{
+    Put(200, 32, account);
+    Put(232, 30, firmAndFundAccount);
+    Put(262, 3, currencyCode);
+}
+
 tagReq1008::tagReq1008(const std::string& customerNo, const std::string& certType, const std::string& certNo)
     : tagBankReq("900025", kSize)
 {
@@ -161,6 +170,34 @@ void tagRsp1003::SetBody(const std::string& raw)
     for (std::size_t i = 0; i < count; ++i)
         records.push_back(tagSignUpRecord::Parse(raw.substr(kHeadSize + i * tagSignUpRecord::kSize,
                                                             tagSignUpRecord::kSize)));
+}
+
+tagBalanceRecord tagBalanceRecord::Parse(const std::string& raw)
+{
+    tagBalanceRecord rec;
+    rec.currency = FieldText(raw, 0, 3);
+    rec.balance = FieldText(raw, 3, 15);
+    rec.cashRemit = FieldText(raw, 18, 1);
+    return rec;
+}
+
+void tagRsp1002::SetBody(const std::string& raw)
+{
+    tagBankRsp::SetBody(raw);
+    records.clear();
+    declaredCount = FixedWidth::ParseCount(Field(232, 4));
+    const std::size_t held = raw.size() > kHeadSize ? (raw.size() - kHeadSize) / tagBalanceRecord::kSize : 0;
+    std::size_t count = static_cast<std::size_t>(declaredCount);
+    if (count > held) {
+        CSingleton<CLogger>::Instance()->Log("ManagePkt::tagRsp1002::SetBody", __LINE__, E_ERROR, 0,
+                                             "balance count %d clamped to the %zu records of the answer",
+                                             declaredCount, held);
+        count = held;
+    }
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(tagBalanceRecord::Parse(raw.substr(kHeadSize + i * tagBalanceRecord::kSize,
+                                                             tagBalanceRecord::kSize)));
 }
 
 } // namespace ManagePkt

@@ -14,6 +14,9 @@
 //                              certType, 212-231 certNo (first 20 bytes)
 //   tagReq1009  D009 "900024"  243 bytes: 200-209 customerNo, 210-241 MD5
 //                              digest of the trading password, 242 "1"
+//   tagReq1002  D002 "900013"  265 bytes: 200-231 settlement account, 232-261
+//                              blanks or (custody) firm code padded to 8 and
+//                              the fund account (22), 262-264 currency code
 //
 // Answers keep a body of their fixed size, blank-filled: a shorter answer
 // reads as blanks where it ends, a longer one is cut.  Field(offset, width)
@@ -30,6 +33,11 @@
 //               is logged); a count that is not digits gives none.
 //   tagRsp1008  974 bytes: 302 risk level, 404-411 expiry date "%Y%m%d"
 //   tagRsp1009  the bank head only
+//   tagRsp1002  the balances of one settlement account: 200-231 account,
+//               232-235 the number of records, from 236 on records of 19
+//               bytes (tagBalanceRecord: 0-2 currency, 3-17 balance in
+//               hundredths, 18 "C" cash or "R" remittance); the count is
+//               clamped to the whole records the body holds, like 1003's
 //
 // tagSignUpRecord (267 bytes): 0-3 business code; field 1 account 4-35,
 // 2 currency 36-38, 8 39-46, 9 47-116, 10 117-148, 4 149-168, 5 169-170,
@@ -147,6 +155,34 @@ struct tagReq1009 : tagBankReq {
 
 struct tagRsp1009 : tagBankRsp {
     tagRsp1009() : tagBankRsp(BankHead::kSize) {}
+};
+
+struct tagReq1002 : tagBankReq {
+    static constexpr std::size_t kSize = 265;
+    // firmAndFundAccount: blank except in a custody query (firm code padded
+    // to 8, then the fund account); currencyCode "RMB", "USD" or "HKD".
+    tagReq1002(const std::string& account, const std::string& firmAndFundAccount, const std::string& currencyCode);
+};
+
+struct tagBalanceRecord {
+    static constexpr std::size_t kSize = 19;
+
+    std::string currency;     // currency code
+    std::string balance;      // integer hundredths, trimmed
+    std::string cashRemit;    // "C" or "R"
+
+    static tagBalanceRecord Parse(const std::string& raw);
+};
+
+struct tagRsp1002 : tagBankRsp {
+    static constexpr std::size_t kHeadSize = 236;
+    tagRsp1002() : tagBankRsp(kHeadSize) {}
+
+    std::vector<tagBalanceRecord> records;
+    int declaredCount = 0;
+
+    void SetBody(const std::string& raw) override;
+    std::string Account() const { return Field(200, 32); }
 };
 
 // Item `index` (from 0) of a "|"-separated list; empty when it has fewer.

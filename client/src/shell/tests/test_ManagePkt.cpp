@@ -232,6 +232,46 @@ TEST(SignUpList, CountIsClampedToTheRecordsTheBodyHolds)
     EXPECT_TRUE(log.Contains("clamped")) << log.All();
 }
 
+TEST(SettlementBalances, RequestCarriesAccountFirmAndCurrency)
+{
+    const ManagePkt::tagReq1002 wealth("6222000011112222", "", "RMB");
+    const std::string b = wealth.Body();
+    ASSERT_EQ(b.size(), 265u);
+    EXPECT_EQ(b.substr(200, 32), "6222000011112222" + Blanks(16));
+    EXPECT_EQ(b.substr(232, 30), Blanks(30));
+    EXPECT_EQ(b.substr(262, 3), "RMB");
+
+    const ManagePkt::tagReq1002 custody("6222000011112222", "F001    FUNDACCT01", "USD");
+    EXPECT_EQ(custody.Body().substr(232, 30), "F001    FUNDACCT01" + Blanks(12));
+}
+
+TEST(SettlementBalances, RecordsAreReadUpToWhatTheBodyHolds)
+{
+    struct Case {
+        std::string count;
+        int records;   // whole records appended to the body
+        std::size_t expected;
+    };
+    const Case cases[] = {{"0", 0, 0}, {"2", 2, 2}, {"5", 2, 2}, {"2", 1, 1}, {"x1", 2, 0}, {"", 2, 0}};
+    for (const Case& c : cases) {
+        std::string raw = Body(ManagePkt::tagRsp1002::kHeadSize, {{200, 32, "6222000011112222"}, {232, 4, c.count}});
+        const std::string recs[] = {"RMB000000000012345C", "USD000000000000100R"};
+        for (int i = 0; i < c.records; ++i)
+            raw += recs[i];
+        ManagePkt::tagRsp1002 rsp;
+        rsp.SetBody(raw + "RMB0000");   // a cut record at the end is never read
+        ASSERT_EQ(rsp.records.size(), c.expected) << "count '" << c.count << "'";
+        if (c.expected >= 1) {
+            EXPECT_EQ(rsp.records[0].currency, "RMB");
+            EXPECT_EQ(rsp.records[0].balance, "000000000012345");
+            EXPECT_EQ(rsp.records[0].cashRemit, "C");
+        }
+        if (c.expected == 2)
+            EXPECT_EQ(rsp.records[1].cashRemit, "R");
+        EXPECT_EQ(rsp.Account(), "6222000011112222");
+    }
+}
+
 TEST(PasswordTextTest, WipeLeavesNothingBehind)
 {
     std::string password = "secret99";
