@@ -18,6 +18,7 @@
 #include "frontsim/FrontSim.h"
 #include "frontsim/GoldAnswers.h"
 #include "frontsim/GoldBroadcaster.h"
+#include "frontsim/ReportAnswers.h"
 
 #include <csignal>
 #include <cstdio>
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frontsim: no gold demo data in %s\n", goldPath.c_str());
     frontsim::GoldAnswers goldAnswers(gold);
     goldAnswers.Install(sim.Handlers());
+    frontsim::ReportAnswers reportAnswers(goldPath);
+    reportAnswers.Install(sim.Handlers());
     frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
     goldBroadcasts.Run(std::chrono::seconds(1));
 

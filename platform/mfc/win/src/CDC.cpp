@@ -196,6 +196,13 @@ int CDC::AbortDoc()
     return EndDoc();
 }
 
+void AttachRecorder(CDC& dc, CDrawRecorder* recorder)
+{
+    CDC::Impl* d = CDCAccess::of(&dc);
+    d->endPainter();
+    d->recorder = recorder;
+}
+
 bool CDC::IsPrinting() const
 {
     return d->printer != nullptr;
@@ -337,8 +344,8 @@ bool CDC::RestoreDC(int saved)
 int CDC::GetDeviceCaps(int index) const
 {
     switch (index) {
-    case LOGPIXELSX: return d->printer ? d->printer->logicalDpiX() : 96;
-    case LOGPIXELSY: return d->printer ? d->printer->logicalDpiY() : 96;
+    case LOGPIXELSX: if (d->recorder) return d->recorder->dpiX; return d->printer ? d->printer->logicalDpiX() : 96;
+    case LOGPIXELSY: if (d->recorder) return d->recorder->dpiY; return d->printer ? d->printer->logicalDpiY() : 96;
     case HORZRES: return d->deviceSize().width();
     case VERTRES: return d->deviceSize().height();
     case BITSPIXEL: return 32;
@@ -383,6 +390,8 @@ bool CDC::LineTo(int x, int y)
     const QPoint from = d->st.pos;
     const QPoint to(x, y);
     d->st.pos = to;
+    if (d->recorder)
+        d->record(CDrawOp::Line, from.x(), from.y(), to.x(), to.y());
     if (!d->p || d->st.pen.style() == Qt::NoPen || from == to)
         return true;
     // GDI leaves out the end point: stop one pixel short along the major axis.
@@ -399,6 +408,8 @@ bool CDC::LineTo(int x, int y)
 
 bool CDC::Rectangle(int l, int t, int r, int b)
 {
+    if (d->recorder)
+        d->record(CDrawOp::Frame, l, t, r, b);
     if (!d->p)
         return false;
     const bool pen = d->st.pen.style() != Qt::NoPen;

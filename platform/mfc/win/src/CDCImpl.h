@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "CDC.h"
+#include "DrawRecorder.h"
 #include "GdiHandles.h"
 
 namespace cdc {
@@ -38,6 +39,7 @@ struct CDC::Impl {
     bool temporary = false;  // FromHandle's DC: the painter belongs to someone else
     QPaintDevice* device = nullptr;
     QPrinter* printer = nullptr;
+    CDrawRecorder* recorder = nullptr;
     bool docOpen = false;
     int pagesStarted = 0;
     HBITMAP__* target = nullptr;  // selected memory bitmap
@@ -103,6 +105,8 @@ struct CDC::Impl {
     {
         if (target)
             return target->image.size();
+        if (recorder)
+            return QSize(recorder->width, recorder->height);
         if (printer)
             return QSize(printer->width(), printer->height());
         if (device)
@@ -119,6 +123,22 @@ struct CDC::Impl {
         p->setCompositionMode(mode);
         p->fillRect(r, b);
         p->restore();
+    }
+
+    int fontPixels() const
+    {
+        return st.font.pixelSize() > 0 ? st.font.pixelSize() : QFontMetrics(st.font).height();
+    }
+
+    void record(CDrawOp::Kind kind, int x, int y, int x2, int y2)
+    {
+        CDrawOp op;
+        op.kind = kind;
+        op.x = x;
+        op.y = y;
+        op.x2 = x2;
+        op.y2 = y2;
+        recorder->ops.push_back(std::move(op));
     }
 
     void textLine(int x, int y, const QString& s, const QFontMetrics& fm)

@@ -93,6 +93,14 @@ int CDC::DrawText(const char* text, int count, LPRECT rect, unsigned format)
 {
     if (!text || !rect)
         return 0;
+    if (d->recorder && !(format & DT_CALCRECT)) {
+        d->record(CDrawOp::Text, rect->left, rect->top, rect->right, rect->bottom);
+        CDrawOp& op = d->recorder->ops.back();
+        op.format = format;
+        op.drawText = true;
+        op.text = count < 0 ? std::string(text) : std::string(text, size_t(count));
+        op.fontHeight = d->fontPixels();
+    }
     QString s = gdi::fromGbk(text, count);
     if (!(format & DT_NOPREFIX))
         s = stripPrefix(s);
@@ -187,6 +195,13 @@ bool CDC::TextOut(int x, int y, const char* text, int count)
             d->st.pos.rx() -= w;
         else
             d->st.pos.rx() += w;
+    }
+    if (d->recorder) {
+        d->record(CDrawOp::Text, x, y, x, y);
+        CDrawOp& op = d->recorder->ops.back();
+        op.align = a;
+        op.text = count < 0 ? std::string(text) : std::string(text, size_t(count));
+        op.fontHeight = d->fontPixels();
     }
     if (!d->p)
         return false;

@@ -1,0 +1,169 @@
+#include "frontsim/ReportAnswers.h"
+
+#include "frontsim/DemoData.h"
+
+#include "ArrayListMsg.h"
+#include "HashtableMsg.h"
+
+namespace frontsim {
+
+namespace {
+
+const char* const kSuccess = "00000000";
+
+std::vector<std::string> Split(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            return out;
+        start = at + 1;
+    }
+}
+
+// Monthly names of the tables that have one.
+std::string MonthlyName(const std::string& table)
+{
+    static const char* const monthly[] = {"Title",          "AcctSettleRisk",    "AcctSettleFund",
+                                          "AcctSettleFundDetail", "AcctSettleStorage", "AcctSettleDefer",
+                                          "AcctSettleSurplus"};
+    for (const char* m : monthly)
+        if (table == m)
+            return table + "Month";
+    return table;
+}
+
+} // namespace
+
+const std::vector<std::string>& ReportAnswers::StatementTables()
+{
+    static const std::vector<std::string> tables{
+        "Title",           "AcctSettleRisk",  "AcctSettleFund",    "AcctSettleFundDetail", "AcctSettleStorage",
+        "AcctSettleForward", "AcctSettleDefer", "AcctSettleSurplus", "AcctSettleMatchFlow",
+        "AcctSettleFundInOutFlow"};
+    return tables;
+}
+
+ReportAnswers::ReportAnswers(const std::string& dataFile)
+{
+    DemoData data;
+    if (data.Load(dataFile.empty() ? DemoData::DefaultPath() : dataFile) != 0)
+        return;
+    for (const std::string& table : StatementTables()) {
+        const std::string section = "report.6007." + table;
+        for (int i = 1; data.Has(section, std::to_string(i)); ++i) {
+            Row row;
+            for (const std::string& pair : Split(data.Get(section, std::to_string(i)), '|')) {
+                const std::size_t eq = pair.find('=');
+                if (eq != std::string::npos)
+                    row.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+            }
+            m_tables[table].push_back(std::move(row));
+        }
+    }
+    if (data.Has("report.5103", "1"))
+        m_slip = Split(data.Get("report.5103", "1"), '|');
+    for (const std::string& key : data.Keys("report.2201"))
+        m_initialAffirm[key] = data.Get("report.2201", key);
+    m_exchDate = data.Get("GoldSession", "exch_date");
+    m_affirm = m_initialAffirm;
+}
+
+void ReportAnswers::Install(HandlerTable& handlers)
+{
+    handlers.SetBusiness("6007", [this](const ShortRequest& req, ShortAnswer& a) { Statement(req, a); });
+    handlers.SetBusiness("2201", [this](const ShortRequest& req, ShortAnswer& a) { Confirm(req, a); });
+    handlers.SetBusiness("5103", [this](const ShortRequest&, ShortAnswer& a) { Slip(a); });
+}
+
+void ReportAnswers::FailConfirm(const std::string& code, const std::string& msg)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_failCode = code;
+    m_failMsg = msg;
+}
+
+void ReportAnswers::SetAffirmDate(const std::string& date, const std::string& affirmDate)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_affirm[date] = affirmDate;
+}
+
+std::string ReportAnswers::AffirmDate(const std::string& date) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    auto it = m_affirm.find(date);
+    return it == m_affirm.end() ? std::string() : it->second;
+}
+
+void ReportAnswers::Reset()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_affirm = m_initialAffirm;
+    m_failCode.clear();
+    m_failMsg.clear();
+}
+
+void ReportAnswers::Statement(const ShortRequest& req, ShortAnswer& a) const
+{
+    std::string date;
+    req.packet.GetParameterVal("exch_date", date);
+    const bool monthly = date.size() == 6;
+    a.SetReturnCode(kSuccess);
+    a.packet.AddParameter("oper_flag", 1);
+    a.packet.AddParameter("rsp_msg", "处理成功");
+    for (const std::string& table : StatementTables()) {
+        HashtableMsg t;
+        auto it = m_tables.find(table);
+        if (it != m_tables.end()) {
+            for (const Row& row : it->second) {
+                const int r = t.AddRow();
+                for (const auto& [k, v] : row)
+                    t.SetString(r, k, v);
+            }
+        }
+        a.packet.AddParameter(monthly ? MonthlyName(table) : table, t);
+    }
+}
+
+void ReportAnswers::Confirm(const ShortRequest& req, ShortAnswer& a)
+{
+    int operFlag = 0;
+    std::string date;
+    req.packet.GetParameterVal("oper_flag", operFlag);
+    req.packet.GetParameterVal("affirm_date", date);
+    std::lock_guard<std::mutex> g(m_lock);
+    if (operFlag == 2 && !m_failCode.empty()) {
+        a.SetReturnCode(m_failCode);
+        a.packet.AddParameter("oper_flag", operFlag);
+        a.packet.AddParameter("rsp_msg", m_failMsg);
+        return;
+    }
+    if (operFlag == 2)
+        m_affirm[date] = m_exchDate.empty() ? date : m_exchDate;
+    auto it = m_affirm.find(date);
+    a.SetReturnCode(kSuccess);
+    a.packet.AddParameter("oper_flag", operFlag);
+    a.packet.AddParameter("rsp_msg", operFlag == 2 ? "日结单确认成功" : "处理成功");
+    a.packet.AddParameter("affirm_date", it == m_affirm.end() ? std::string() : it->second);
+}
+
+void ReportAnswers::Slip(ShortAnswer& a) const
+{
+    a.SetReturnCode(kSuccess);
+    a.packet.AddParameter("oper_flag", 1);
+    a.packet.AddParameter("rsp_msg", "处理成功");
+    ArrayListMsg rows;
+    if (!m_slip.empty()) {
+        ArrayListMsg row;
+        for (const std::string& field : m_slip)
+            row.AddValue(field);
+        rows.AddValue(row);
+    }
+    a.packet.AddParameter("alm_take_sheet_detail", rows);
+}
+
+} // namespace frontsim
