@@ -24,6 +24,11 @@ public:
 } // namespace
 #endif
 
+#if QUORIN_HAVE_CUSTODY
+#include "CCGMainDlg.h"
+#include "CGTranHandler.h"
+#endif
+
 CQuorinClientApp theApp;
 
 int main(int argc, char** argv)
@@ -34,6 +39,10 @@ int main(int argc, char** argv)
     businesses.handlers[0] = &theHJTranHandler;
     businesses.gold = &gold;
     businesses.goldReceiver = &theHJTranHandler;
+#endif
+#if QUORIN_HAVE_CUSTODY
+    TheBusinesses().handlers[3] = &cgTranHandler;
+    TheBusinesses().pageMakers[3] = []() -> CDialog* { return new CCGMainDlg(); };
 #endif
     return AfxWinMain(argc, argv);
 }

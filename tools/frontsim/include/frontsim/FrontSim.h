@@ -25,7 +25,8 @@
 // address fail is Route(ERoute::B1C).SetRefuse(true).
 //
 // Demo data: UseDemoData registers the answers of the data set
-// (ManageAnswers.h) as business handlers; DemoData::Default() is the data
+// (ManageAnswers.h, CustodyAnswers.h) as business handlers; Custody() is the
+// custody answers' state (balances and transfers, reset by ResetKnobs); DemoData::Default() is the data
 // set of the source tree.  DemoUsersText lists its customers, one line each:
 // "<user id> <password> <trading password> <name>" (names as UTF-8).
 //
@@ -38,6 +39,7 @@
 #pragma once
 
 #include "frontsim/BroadcastServer.h"
+#include "frontsim/CustodyAnswers.h"
 #include "frontsim/Credentials.h"
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
@@ -86,6 +88,7 @@ public:
     void UseDemoData(std::shared_ptr<const DemoData> data);
     std::shared_ptr<const DemoData> Demo() const;
     std::string DemoUsersText() const;
+    CustodyState& Custody() { return *m_custody; }
 
 private:
     void ReserveDownAddress();
@@ -103,6 +106,7 @@ private:
     mutable std::mutex m_demoLock;   // the two below
     std::shared_ptr<const DemoData> m_demo;
     bool m_firstLoginDown = false;
+    std::shared_ptr<CustodyState> m_custody = std::make_shared<CustodyState>();
     int m_downFd = -1;
 };
 

@@ -1,0 +1,129 @@
+// The transfer details at 1,000 rows: C008 answer bodies decoded (the row
+// count field carries at most 99 rows, so 1,000 rows come as eleven pages
+// of up to 99) and the rows shown in the details page's grid, then one
+// event-loop turn; against filling the plain table of the baseline with the
+// same five texts a row.  Prints the ratio of the two times (RatioReporter); the
+// target is at most 1.5.
+#include <benchmark/benchmark.h>
+
+#include "CCGJYMXCHXDlg.h"
+#include "CDetailPaging.h"
+#include "DepositeMagPkt.h"
+#include "QtTableBaseline.h"
+#include "RatioReporter.h"
+
+#include "CResourceScript.h"
+#include "CWnd.h"
+#include "GbkText.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr int kCols = 5;
+
+std::string Pad(const std::string& s, std::size_t n)
+{
+    return s.substr(0, n) + std::string(n > s.size() ? n - s.size() : 0, ' ');
+}
+
+struct Answers {
+    std::vector<std::string> bodies;
+    std::vector<std::string> utf8;   // the grid's texts, row-major
+    Answers()
+    {
+        int row = 0;
+        while (row < kRows) {
+            const int n = std::min(99, kRows - row);
+            std::string body = Pad("908008000000", 200) + std::string(100, ' ') + (row + n == kRows ? "Y" : "N") +
+                               (n < 10 ? "0" : "") + std::to_string(n);
+            for (int i = 0; i < n; ++i, ++row)
+                body += Pad("6222020200112233445", 32) + "RMB" + Pad(std::to_string(100000 + row * 37), 15) +
+                        "20261201" + Pad(row % 2 ? "银行转证券" : "证券转银行", 20) + std::string(20, ' ');
+            bodies.push_back(body);
+        }
+        for (const std::string& b : bodies) {
+            DepositeMagPkt::tagRsp1008 rsp;
+            rsp.SetBody(b);
+            for (const auto& r : rsp.rows)
+                for (const std::string& t : CDetailPaging::RowTexts(r))
+                    utf8.push_back(mfc::GbkToUtf8(t));
+        }
+    }
+};
+
+const Answers& answers()
+{
+    static const Answers a;
+    return a;
+}
+
+class Parent : public CWnd {};
+
+void BM_CustodyDetailsShow(benchmark::State& state)
+{
+    const Answers& a = answers();
+    for (auto _ : state) {
+        Parent parent;
+        parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
+        auto* page = new CCGJYMXCHXDlg(1);
+        page->Create(CCGJYMXCHXDlg::IDD_TODAY, &parent);
+        page->ShowWindow(SW_SHOW);
+        page->MoveWindow(0, 0, 800, 600);
+        qtbaseline::ProcessEvents();
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<DepositeMagPkt::tagDetailRow> rows;
+        for (const std::string& body : a.bodies) {
+            DepositeMagPkt::tagRsp1008 rsp;
+            rsp.SetBody(body);
+            rows.insert(rows.end(), rsp.rows.begin(), rsp.rows.end());
+        }
+        page->ShowRows(rows);
+        qtbaseline::ProcessEvents();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (page->Grid().GetItemCount() != kRows)
+            state.SkipWithError("rows missing");
+        state.SetIterationTime(took.count());
+        parent.DestroyWindow();
+    }
+}
+
+void BM_PlainTableFill(benchmark::State& state)
+{
+    const Answers& a = answers();
+    for (auto _ : state) {
+        const double took = qtbaseline::FillTable(a.utf8, kRows, kCols);
+        state.SetIterationTime(took);
+    }
+}
+
+BENCHMARK(BM_CustodyDetailsShow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PlainTableFill)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qtbaseline::StartApplication(argc, argv);
+    std::string error;
+    if (!mfc::CResourceScript::Global().LoadFile(
+            (std::filesystem::path(QUORIN_CLIENT_RES_DIR) / "QuorinClient.rc").string(), &error)) {
+        std::fprintf(stderr, "QuorinClient.rc: %s\n", error.c_str());
+        return 1;
+    }
+    answers();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double page = reporter.times["BM_CustodyDetailsShow"];
+    const double table = reporter.times["BM_PlainTableFill"];
+    if (page > 0 && table > 0)
+        std::printf("custody details shown / plain table fill = %.2f (target <= 1.5)\n", page / table);
+    return 0;
+}
