@@ -24,6 +24,10 @@ public:
 } // namespace
 #endif
 
+#if QUORIN_HAVE_MANAGE
+#include "CGLMainDlg.h"
+#endif
+
 CQuorinClientApp theApp;
 
 int main(int argc, char** argv)
@@ -34,6 +38,9 @@ int main(int argc, char** argv)
     businesses.handlers[0] = &theHJTranHandler;
     businesses.gold = &gold;
     businesses.goldReceiver = &theHJTranHandler;
+#endif
+#if QUORIN_HAVE_MANAGE
+    TheBusinesses().pageMakers[4] = [] { return static_cast<CDialog*>(new CGLMainDlg()); };
 #endif
     return AfxWinMain(argc, argv);
 }

@@ -116,9 +116,18 @@ void FrontSim::SetFirstLoginAddressDown(bool down)
 
 void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
 {
-    RegisterManageAnswers(m_handlers, data);
+    auto manage = std::make_shared<ManageState>(data);
+    RegisterManageAnswers(m_handlers, [manage] { return manage->Current(); });
+    RegisterManageMoreAnswers(m_handlers, manage);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
+    m_manage = std::move(manage);
+}
+
+std::shared_ptr<ManageState> FrontSim::Manage() const
+{
+    std::lock_guard<std::mutex> g(m_demoLock);
+    return m_manage;
 }
 
 std::shared_ptr<const DemoData> FrontSim::Demo() const
@@ -237,6 +246,8 @@ std::string FrontSim::PortsText() const
 void FrontSim::ResetKnobs()
 {
     SetFirstLoginAddressDown(false);
+    if (const std::shared_ptr<ManageState> manage = Manage())
+        manage->Reset();
     m_handlers.ClearScripts();
     for (auto& r : m_routes) {
         r->ClearFault();

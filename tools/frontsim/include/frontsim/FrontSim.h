@@ -25,13 +25,15 @@
 // address fail is Route(ERoute::B1C).SetRefuse(true).
 //
 // Demo data: UseDemoData registers the answers of the data set
-// (ManageAnswers.h) as business handlers; DemoData::Default() is the data
+// (ManageAnswers.h, ManageMoreAnswers.h) as business handlers; Manage() is
+// the management state they read and change (null before UseDemoData); DemoData::Default() is the data
 // set of the source tree.  DemoUsersText lists its customers, one line each:
 // "<user id> <password> <trading password> <name>" (names as UTF-8).
 //
 // ResetKnobs returns every route, the broadcast listener and the proxies to
 // their plain behaviour: no scripts, faults, refusals, credentials or raw
-// answers, default login answer, records cleared (business handlers stay).
+// answers, default login answer, records cleared (business handlers stay),
+// the management state back to the loaded data set.
 //
 // Threading: Start, Stop and the destructor belong to the owner's thread; the
 // accessors hand out objects whose operations are safe on any thread.
@@ -42,6 +44,7 @@
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
 #include "frontsim/KeySet.h"
+#include "frontsim/ManageMoreAnswers.h"
 #include "frontsim/ProxyServer.h"
 #include "frontsim/ShortRouteServer.h"
 
@@ -86,6 +89,7 @@ public:
     void UseDemoData(std::shared_ptr<const DemoData> data);
     std::shared_ptr<const DemoData> Demo() const;
     std::string DemoUsersText() const;
+    std::shared_ptr<ManageState> Manage() const;
 
 private:
     void ReserveDownAddress();
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<ProxyServer> m_proxies[3];
     mutable std::mutex m_demoLock;   // the two below
     std::shared_ptr<const DemoData> m_demo;
+    std::shared_ptr<ManageState> m_manage;
     bool m_firstLoginDown = false;
     int m_downFd = -1;
 };
