@@ -534,3 +534,38 @@ TEST_F(ManagePages, CustomerWithoutGoldKeepsTheMobile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagePages, RefusedOrUnsentRequestsKeepThePageAndTheSession)
+{
+    ASSERT_EQ(LogIn("demo01", "123456"), 0);
+    CGLMainDlg& main = OpenManagePage();
+    shellwin::Click(&main, CMainBaseDlg::IDC_QUICK3);
+    CGLFXPGDlg* q = Current<CGLFXPGDlg>();
+    ASSERT_NE(q, nullptr);
+    for (const ManageForms::QuestionGroup& g : ManageForms::kQuestionGroups)
+        shellwin::Click(q, g.first);
+
+    w.sim.Manage()->Set("customer.001", "answer.D006", "YY0070|问卷已过期");
+    prompts.Answer(services, 2);
+    shellwin::Click(q, IDC_GL_SUBMIT);
+    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("问卷已过期"));
+    shellwin::Pump();
+    EXPECT_EQ(Current<CGLFXPGDlg>(), q);   // the page and its choices stay
+    EXPECT_EQ(q->GetCheckedRadioButton(1278, 1281), 1278);
+    EXPECT_EQ(sessionInfo.riskLevel, "3");
+
+    w.sim.Route(ERoute::B6C).SetRefuse(true);
+    prompts.Answer(services, 2);
+    shellwin::Click(q, IDC_GL_SUBMIT);
+    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("D006 : 连接服务器失败！"));
+    EXPECT_EQ(sessionInfo.riskLevel, "3");
+
+    prompts.Answer(services, 1);
+    main.SelectTreeItem(21);
+    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("D008 : 连接服务器失败！"));
+    EXPECT_TRUE(Current<CGLKHFXPGDlg>()->GetRatingText().IsEmpty());
+}
+
+} // namespace
