@@ -4,6 +4,7 @@
 #include "CGLJYMMYZHDlg.h"
 #include "CListBaseDlg.h"
 #include "CPromptDlg.h"
+#include "CustodyAccounts.h"
 #include "GridSkin.h"
 #include "ManageHandler.h"
 #include "ManageRecords.h"
@@ -71,7 +72,7 @@ const ManageForms::BalanceBusiness* CGLJSZHHYECHXDlg::SelectedBusiness()
 
 const CustodyAccount* CGLJSZHHYECHXDlg::SelectedFirm()
 {
-    return GetCustodyAccount(m_cbFirm.GetCurSel());
+    return CustodyAccounts::At(m_cbFirm.GetCurSel());
 }
 
 void CGLJSZHHYECHXDlg::ShowAccount(const CString& account)
@@ -97,10 +98,10 @@ void CGLJSZHHYECHXDlg::OnBusinessChanged()
         if (caption)
             caption->ShowWindow(SW_SHOW);
         m_cbFirm.ResetContent();
-        for (int i = 0; i < GetCustodyAccountCount(); ++i)
-            m_cbFirm.AddString(GetCustodyAccount(i)->FirmName.c_str());
+        for (int i = 0; i < CustodyAccounts::Count(); ++i)
+            m_cbFirm.AddString(CustodyAccounts::At(i)->FirmName.c_str());
         m_cbFirm.SetCurSel(0);
-        const CustodyAccount* first = GetCustodyAccount(0);
+        const CustodyAccount* first = CustodyAccounts::At(0);
         m_strAccount = first ? first->BankAccount.c_str() : "";
     }
     ShowAccount(m_strAccount);

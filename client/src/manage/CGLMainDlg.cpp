@@ -8,6 +8,7 @@
 #include "CGLMMXGDlg.h"
 #include "CGLWelcomeDlg.h"
 #include "CPromptDlg.h"
+#include "CustodyAccounts.h"
 #include "Logger.h"
 #include "ProfileFile.h"
 #include "Services.h"
@@ -77,6 +78,18 @@ BOOL CGLMainDlg::OnInitDialog()
     SkinButtonImages(m_btnQuick1, "管理结算账户余额查询_2.bmp", "管理结算账户余额查询_1.bmp");
     SkinButtonImages(m_btnQuick2, "管理密码修改_2.bmp", "管理密码修改_1.bmp");
     SkinButtonImages(m_btnQuick3, "管理风险评估_2.bmp", "管理风险评估_1.bmp");
+    // The pictures are wider than the template's slots: side by side.
+    CRect previous;
+    m_btnQuick1.GetWindowRect(&previous);
+    ScreenToClient(&previous);
+    for (CButtonST* button : {&m_btnQuick2, &m_btnQuick3}) {
+        CRect rc;
+        button->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        button->MoveWindow(previous.right + 4, rc.top, rc.Width(), rc.Height());
+        button->GetWindowRect(&previous);
+        ScreenToClient(&previous);
+    }
     for (CButtonST* button : {&m_btnQuick1, &m_btnQuick2, &m_btnQuick3})
         button->ShowWindow(SW_SHOW);
     return TRUE;
@@ -172,7 +185,7 @@ void CGLMainDlg::ShowChildDlg(int itemData, const CString& itemText)
     case 11: case 12: case 14: case 16:
         break;
     case 17:
-        if (GetCustodyAccountCount() == 0) {
+        if (CustodyAccounts::Count() == 0) {
             ShowPrompt("你当前存管没有签约", CPromptDlg::kIconError, 1, 0);
             PostMessage(WM_GL_SELECT_ITEM, 16, 0);
             return;

@@ -120,8 +120,7 @@ void AnswerD002(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
     for (const std::string& s : d->SectionsWithPrefix("manage.balance.")) {
         if (d->Get(s, "account") != account)
             continue;
-        const std::string firmCode = d->Get(s, "firm_code");
-        if (!firmCode.empty() && firmCode != firm)
+        if (d->Get(s, "firm_code") != firm)   // custody queries name the firm
             continue;
         for (const std::string& item : Split(d->Get(s, "records"), ';')) {
             const std::vector<std::string> parts = Split(item, '|');
@@ -188,6 +187,7 @@ void AnswerD006(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
     const int level = points <= 15 ? 1 : points <= 20 ? 2 : points <= 28 ? 3 : points <= 36 ? 4 : 5;
     state.Set(c, "risk_level", std::to_string(level));
     state.Set(c, "risk_rating", ratings[level - 1]);
+    state.Set(c, "risk_text", std::string("根据问卷评估，您的风险承受能力为") + ratings[level - 1] + "。");
     state.Set(c, "risk_time", FormatNow("%Y%m%d%H%M%S", 0));
     state.Set(c, "risk_expiry", FormatNow("%Y%m%d", 1));
     std::string out = AnswerBody(rq, 860, "000000", "评估成功");

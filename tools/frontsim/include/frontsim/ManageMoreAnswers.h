@@ -14,8 +14,8 @@
 //
 // Answers (every one starts with the request's bank head; an unknown
 // customer is refused with "YY1002"):
-//   D002  the "[manage.balance.N]" section whose account equals 200-231 (and
-//         whose firm_code, when it has one, equals 232-239): 200-231 the
+//   D002  the "[manage.balance.N]" section whose account equals 200-231 and
+//         whose firm_code equals 232-239 (none for a blank firm): 200-231 the
 //         account, 232-235 the count, from 236 one 19-byte record for each
 //         "records" item "<currency>|<hundredths>|<C or R>" (items split by
 //         ";"); no such section: count 0.
@@ -25,7 +25,7 @@
 //   D006  the customer of 200-209; 302-401 must be ten letters A to E joined
 //         by commas, else "YY0061" "问卷答案格式错误".  The letters' points
 //         (A 1 .. E 5) sum to a level: up to 15 "1", 20 "2", 28 "3", 36 "4",
-//         else "5"; risk_level, risk_rating (安稳型 .. 激进型), risk_time
+//         else "5"; risk_level, risk_rating (安稳型 .. 激进型), a risk_text naming it, risk_time
 //         (now, "%Y%m%d%H%M%S") and risk_expiry (one year on) are stored and
 //         the level answered at 302 of an 860-byte answer.
 //   D020  the customer of 200-209; 211-242 must be the MD5 digest of its
