@@ -28,6 +28,9 @@ public:
 #include "CCGMainDlg.h"
 #include "CGTranHandler.h"
 #endif
+#if QUORIN_HAVE_MANAGE
+#include "CGLMainDlg.h"
+#endif
 
 CQuorinClientApp theApp;
 
@@ -43,6 +46,9 @@ int main(int argc, char** argv)
 #if QUORIN_HAVE_CUSTODY
     TheBusinesses().handlers[3] = &cgTranHandler;
     TheBusinesses().pageMakers[3] = []() -> CDialog* { return new CCGMainDlg(); };
+#endif
+#if QUORIN_HAVE_MANAGE
+    TheBusinesses().pageMakers[4] = [] { return static_cast<CDialog*>(new CGLMainDlg()); };
 #endif
     return AfxWinMain(argc, argv);
 }

@@ -149,4 +149,20 @@ bool DemoData::Has(const std::string& section, const std::string& key) const
     return false;
 }
 
+void DemoData::Set(const std::string& section, const std::string& key, const std::string& value)
+{
+    Section* s = const_cast<Section*>(Find(section));
+    if (s == nullptr) {
+        m_sections.push_back(Section{section, {}});
+        s = &m_sections.back();
+    }
+    for (auto& kv : s->values) {
+        if (SameName(kv.first, key)) {
+            kv.second = value;
+            return;
+        }
+    }
+    s->values.emplace_back(key, value);
+}
+
 } // namespace frontsim

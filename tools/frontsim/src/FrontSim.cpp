@@ -116,10 +116,19 @@ void FrontSim::SetFirstLoginAddressDown(bool down)
 
 void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
 {
-    RegisterManageAnswers(m_handlers, data);
+    auto manage = std::make_shared<ManageState>(data);
+    RegisterManageAnswers(m_handlers, [manage] { return manage->Current(); });
+    RegisterManageMoreAnswers(m_handlers, manage);
     RegisterCustodyAnswers(m_handlers, data, m_custody);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
+    m_manage = std::move(manage);
+}
+
+std::shared_ptr<ManageState> FrontSim::Manage() const
+{
+    std::lock_guard<std::mutex> g(m_demoLock);
+    return m_manage;
 }
 
 std::shared_ptr<const DemoData> FrontSim::Demo() const
@@ -238,6 +247,8 @@ std::string FrontSim::PortsText() const
 void FrontSim::ResetKnobs()
 {
     SetFirstLoginAddressDown(false);
+    if (const std::shared_ptr<ManageState> manage = Manage())
+        manage->Reset();
     m_handlers.ClearScripts();
     m_custody->Reset();
     for (auto& r : m_routes) {

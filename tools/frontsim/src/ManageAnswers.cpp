@@ -100,7 +100,7 @@ void AnswerD001(const DemoData& d, const ShortRequest& rq, ShortAnswer& a)
         return Refuse(rq, a, kUnknownUser, "用户不存在");
     if (Overridden(d, c, rq, a))
         return;
-    if (Field(body, 212, 32) != Md5Hex(d.Get(c, "password")))
+    if (Field(body, 212, 32) != d.Get(c, "password_md5", Md5Hex(d.Get(c, "password"))))
         return Refuse(rq, a, kWrongPassword, "登录密码错误");
 
     std::string out = AnswerBody(rq, 527, "000000", "登录成功|" + d.Get("bank", "session_text"));
@@ -164,6 +164,9 @@ void AnswerD008(const DemoData& d, const ShortRequest& rq, ShortAnswer& a)
     std::string out = AnswerBody(rq, 974, "000000", "查询成功");
     Put(out, 302, 1, d.Get(c, "risk_level"));
     Put(out, 404, 8, d.Get(c, "risk_expiry"));
+    Put(out, 440, 14, d.Get(c, "risk_time"));
+    Put(out, 454, 20, d.Get(c, "risk_rating"));
+    Put(out, 474, 500, d.Get(c, "risk_text"));
     Answer(a, out, "000000");
 }
 
@@ -175,7 +178,7 @@ void AnswerD009(const DemoData& d, const ShortRequest& rq, ShortAnswer& a)
         return Refuse(rq, a, kUnknownUser, "客户不存在");
     if (Overridden(d, c, rq, a))
         return;
-    if (Field(body, 210, 32) != Md5Hex(d.Get(c, "trading_password")))
+    if (Field(body, 210, 32) != d.Get(c, "trading_password_md5", Md5Hex(d.Get(c, "trading_password"))))
         return Refuse(rq, a, kWrongTradingPassword, "交易密码错误");
     Refuse(rq, a, "000000", "验证成功");
 }
@@ -201,11 +204,19 @@ void RegisterManageAnswers(HandlerTable& table, std::shared_ptr<const DemoData> 
 {
     if (!data)
         return;
+    RegisterManageAnswers(table, [data] { return data; });
+}
+
+void RegisterManageAnswers(HandlerTable& table, std::function<std::shared_ptr<const DemoData>()> source)
+{
     using Fn = void (*)(const DemoData&, const ShortRequest&, ShortAnswer&);
     const std::pair<const char*, Fn> answers[] = {
         {"D001", AnswerD001}, {"D003", AnswerD003}, {"D008", AnswerD008}, {"D009", AnswerD009}};
     for (const auto& [key, fn] : answers) {
-        table.SetBusiness(key, [data, fn = fn](const ShortRequest& rq, ShortAnswer& a) { fn(*data, rq, a); });
+        table.SetBusiness(key, [source, fn = fn](const ShortRequest& rq, ShortAnswer& a) {
+            if (const std::shared_ptr<const DemoData> d = source())
+                fn(*d, rq, a);
+        });
     }
 }
 

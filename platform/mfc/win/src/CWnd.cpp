@@ -16,14 +16,40 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace mfc_win {
 
 namespace {
 thread_local MsgContext* t_current = nullptr;
+// Windows destroyed while one of their own messages was being handled (also
+// one that led, through sent messages, to an owner destroying them): their
+// handle is invalid at once, but PostNcDestroy (where a page deletes itself)
+// waits until the last such message returns, so the handler still runs on a
+// live object.
+thread_local std::vector<CWnd*> t_deferredFinish;
+
+bool IsHandling(const CWnd* wnd)
+{
+    for (const MsgContext* c = t_current; c; c = c->prev) {
+        if (c->wnd == wnd)
+            return true;
+    }
+    return false;
 }
+
+bool TakeDeferred(const CWnd* wnd)
+{
+    const auto it = std::find(t_deferredFinish.begin(), t_deferredFinish.end(), wnd);
+    if (it == t_deferredFinish.end())
+        return false;
+    t_deferredFinish.erase(it);
+    return true;
+}
+} // namespace
 
 MsgContext* CurrentMsg() { return t_current; }
 
@@ -33,7 +59,13 @@ MsgScope::MsgScope(MsgContext& ctx) : m_ctx(ctx)
     t_current = &ctx;
 }
 
-MsgScope::~MsgScope() { t_current = m_ctx.prev; }
+MsgScope::~MsgScope()
+{
+    t_current = m_ctx.prev;
+    CWnd* wnd = m_ctx.wnd;
+    if (!t_deferredFinish.empty() && !IsHandling(wnd) && TakeDeferred(wnd))
+        wnd->PostNcDestroy();   // may delete the window's object
+}
 
 static void CollectChildren(const QWidget* widget, std::vector<CWnd*>& out)
 {
@@ -119,6 +151,7 @@ CWnd::~CWnd()
         if (WndHostBase* host = WndHostBase::Of(m_pWidget))
             host->SetOwner(nullptr);
     }
+    TakeDeferred(this);   // an object deleted before its handler returned
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) { return Registry().Lookup(hWnd); }
@@ -293,7 +326,10 @@ void CWnd::FinishDestroy(bool deleteWidget)
         widget->hide();
         widget->deleteLater();
     }
-    PostNcDestroy();   // may delete this
+    if (IsHandling(this))
+        t_deferredFinish.push_back(this);   // finished when its handler returns
+    else
+        PostNcDestroy();   // may delete this
 }
 
 void CWnd::HostDestroyed()

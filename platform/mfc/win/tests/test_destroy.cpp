@@ -133,6 +133,72 @@ TEST(Destroy, DestroyingFromAControlsOwnClickIsSafe)
     EXPECT_TRUE(button.isNull());
 }
 
+// A page whose click asks its owner (by a sent message) to destroy it, and
+// then goes on using its own members.
+class ClosedByOwner : public CDialog {
+public:
+    ClosedByOwner() : CDialog(IDD_KEYS) {}
+    bool* deleted = nullptr;
+    bool* deletedDuringHandler = nullptr;
+    std::string afterSend;
+    ~ClosedByOwner() override { *deleted = true; }
+    afx_msg void OnLogin()
+    {
+        GetParent()->SendMessage(WM_USER + 5);
+        *deletedDuringHandler = *deleted;
+        afterSend = "still here";   // a member written after the owner destroyed the window
+        EXPECT_FALSE(::IsWindow(m_hWnd));
+    }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClosedByOwner, CDialog)
+    ON_BN_CLICKED(IDC_LOGIN, &ClosedByOwner::OnLogin)
+END_MESSAGE_MAP()
+
+class PageOwner : public CWnd {
+public:
+    HWND page = nullptr;
+    afx_msg LRESULT OnClosePage(WPARAM, LPARAM)
+    {
+        ::DestroyWindow(page);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PageOwner, CWnd)
+    ON_MESSAGE(WM_USER + 5, &PageOwner::OnClosePage)
+END_MESSAGE_MAP()
+
+TEST(Destroy, AWindowDestroyedUnderItsOwnHandlerIsDeletedWhenTheHandlerReturns)
+{
+    wintest::LoadFixture();
+    PageOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, "T", "", WS_POPUP, CRect(0, 0, 400, 400), nullptr, 0));
+    bool deleted = false;
+    bool deletedDuringHandler = true;
+    auto* page = new ClosedByOwner;
+    page->deleted = &deleted;
+    page->deletedDuringHandler = &deletedDuringHandler;
+    ASSERT_TRUE(page->Create(IDD_KEYS, &owner));
+    owner.page = page->GetSafeHwnd();
+    CWnd* login = page->GetDlgItem(IDC_LOGIN);
+    ASSERT_NE(login, nullptr);
+    static_cast<QPushButton*>(login->GetQWidget())->click();
+    EXPECT_FALSE(deletedDuringHandler);
+    EXPECT_TRUE(deleted);
+
+    // Destroyed from outside any of its handlers: deleted at once.
+    deleted = false;
+    page = new ClosedByOwner;
+    page->deleted = &deleted;
+    ASSERT_TRUE(page->Create(IDD_KEYS, &owner));
+    page->DestroyWindow();
+    EXPECT_TRUE(deleted);
+}
+
 TEST(Destroy, DeletingTheObjectDestroysTheWindow)
 {
     auto* w = new CWnd;

@@ -15,6 +15,9 @@
 //   Keys(section)               key names of a section in file order
 //   Get(section, key, def)      the GBK value, or def when missing
 //   Has(section, key)
+//   Set(section, key, value)    replaces or adds a value (GBK), adding the
+//                               section at the end when it is missing; for
+//                               the copies the front end's state keeps
 // The management answers use "[bank]" and "[customer.NNN]" with their
 // "[customer.NNN.signup.M]" sections (ManageAnswers.h describes the keys).
 //
@@ -45,6 +48,7 @@ public:
     std::vector<std::string> Keys(const std::string& section) const;
     std::string Get(const std::string& section, const std::string& key, const std::string& def = std::string()) const;
     bool Has(const std::string& section, const std::string& key) const;
+    void Set(const std::string& section, const std::string& key, const std::string& value);
 
 private:
     struct Section {

@@ -25,14 +25,17 @@
 // address fail is Route(ERoute::B1C).SetRefuse(true).
 //
 // Demo data: UseDemoData registers the answers of the data set
-// (ManageAnswers.h, CustodyAnswers.h) as business handlers; Custody() is the
-// custody answers' state (balances and transfers, reset by ResetKnobs); DemoData::Default() is the data
+// (ManageAnswers.h, ManageMoreAnswers.h, CustodyAnswers.h) as business
+// handlers; Manage() is the management state they read and change (null
+// before UseDemoData); Custody() is the custody answers' state (balances and
+// transfers, reset by ResetKnobs); DemoData::Default() is the data
 // set of the source tree.  DemoUsersText lists its customers, one line each:
 // "<user id> <password> <trading password> <name>" (names as UTF-8).
 //
 // ResetKnobs returns every route, the broadcast listener and the proxies to
 // their plain behaviour: no scripts, faults, refusals, credentials or raw
-// answers, default login answer, records cleared (business handlers stay).
+// answers, default login answer, records cleared (business handlers stay),
+// the management state back to the loaded data set.
 //
 // Threading: Start, Stop and the destructor belong to the owner's thread; the
 // accessors hand out objects whose operations are safe on any thread.
@@ -44,6 +47,7 @@
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
 #include "frontsim/KeySet.h"
+#include "frontsim/ManageMoreAnswers.h"
 #include "frontsim/ProxyServer.h"
 #include "frontsim/ShortRouteServer.h"
 
@@ -88,6 +92,7 @@ public:
     void UseDemoData(std::shared_ptr<const DemoData> data);
     std::shared_ptr<const DemoData> Demo() const;
     std::string DemoUsersText() const;
+    std::shared_ptr<ManageState> Manage() const;
     CustodyState& Custody() { return *m_custody; }
 
 private:
@@ -105,6 +110,7 @@ private:
     std::unique_ptr<ProxyServer> m_proxies[3];
     mutable std::mutex m_demoLock;   // the two below
     std::shared_ptr<const DemoData> m_demo;
+    std::shared_ptr<ManageState> m_manage;
     bool m_firstLoginDown = false;
     std::shared_ptr<CustodyState> m_custody = std::make_shared<CustodyState>();
     int m_downFd = -1;

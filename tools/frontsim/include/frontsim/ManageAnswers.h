@@ -4,7 +4,8 @@
 //
 // RegisterManageAnswers installs business handlers for:
 //   D001  login: the customer whose user_id is the request's user id
-//         (200-211); the MD5 digest at 212-243 must be that of its password.
+//         (200-211); the MD5 digest at 212-243 must be its password_md5,
+//         or when it has none the digest of its password.
 //         Answer: 527 bytes with code "000000", message "登录成功|" and the
 //         bank's session_text, the bank number and branch code in the bank
 //         head and the customer's values at the login answer's places.
@@ -12,10 +13,12 @@
 //         (232-233, 234-265); "YY0181" when it has no sign-up section, else
 //         the contact values, the count and one 267-byte record a sign-up.
 //   D008  risk level: the customer of the customer number (200-209);
-//         "YY0025" when it has no risk_level, else the level at 302 and
-//         risk_expiry at 404-411 of a 974-byte answer.
+//         "YY0025" when it has no risk_level, else the level at 302,
+//         risk_expiry at 404-411, risk_time at 440-453, risk_rating at
+//         454-473 and risk_text at 474-973 of a 974-byte answer.
 //   D009  trading password: the customer of the customer number; the
-//         digest at 210-241 must be that of its trading_password.
+//         digest at 210-241 must be its trading_password_md5, or the digest
+//         of its trading_password.
 // Refusals: an unknown customer "YY1002" (kUnknownUser), a wrong password
 // "YY1001" (kWrongPassword), a wrong trading password "YY1003"; a
 // customer's "answer.<KEY>" value "<code>|<message>" refuses that key with
@@ -28,6 +31,7 @@
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +42,9 @@ constexpr const char* kUnknownUser = "YY1002";
 constexpr const char* kWrongTradingPassword = "YY1003";
 
 void RegisterManageAnswers(HandlerTable& table, std::shared_ptr<const DemoData> data);
+// The same, reading the data set that `source` gives at each request (the
+// management state's current copy, ManageMoreAnswers.h).
+void RegisterManageAnswers(HandlerTable& table, std::function<std::shared_ptr<const DemoData>()> source);
 
 // The MD5 digest of a text as 32 lower-case hexadecimal characters.
 std::string Md5Hex(const std::string& text);

@@ -1,0 +1,78 @@
+// Opening the risk questionnaire page (template 201 of the resource script:
+// 42 radio buttons in ten groups, their captions, the header labels and the
+// submit button) against a plain page with the same radio buttons built in
+// toolkit code, in one run; prints the ratio (target: at most 2).  Each
+// iteration builds the page as a child of a window that lives for the whole
+// run, then destroys it.
+#include "AppFolder.h"
+#include "CGLFXPGDlg.h"
+#include "CResourceScript.h"
+#include "QuestionnaireBaseline.h"
+#include "WndTestInput.h"
+#include "WndBenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+CWnd* Host()
+{
+    static CWnd* host = [] {
+        auto* w = new CWnd;
+        w->CreateEx(0, "Host", "", WS_POPUP, CRect(0, 0, 1000, 900), nullptr, 0);
+        return w;
+    }();
+    return host;
+}
+
+void BM_QuestionnaireFromScript(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto* page = new CGLFXPGDlg();   // deletes itself with its window
+        if (!page->Create(CGLFXPGDlg::IDD, Host())) {
+            delete page;
+            state.SkipWithError("template missing");
+            break;
+        }
+        page->ShowWindow(SW_SHOW);
+        page->DestroyWindow();
+        wndtest::Pump();
+    }
+}
+BENCHMARK(BM_QuestionnaireFromScript)->Unit(benchmark::kMillisecond);
+
+void BM_QuestionnaireInCode(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchbase::OpenQuestionnaireInCode(Host());
+}
+BENCHMARK(BM_QuestionnaireInCode)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wndtest::BenchApplication app(argc, argv);
+    mfc::SetAppFolder(QUORIN_APP_DIR);
+    std::string error;
+    const std::string rc = std::string(QUORIN_CLIENT_RES_DIR) + "/QuorinClient.rc";
+    if (!mfc::CResourceScript::Global().LoadFile(rc, &error)) {
+        std::fprintf(stderr, "%s: %s\n", rc.c_str(), error.c_str());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double script = reporter.times["BM_QuestionnaireFromScript"];
+    const double code = reporter.times["BM_QuestionnaireInCode"];
+    if (script > 0 && code > 0)
+        std::printf("questionnaire page from script / same radio buttons in code: %.2f (target <= 2.00) %s\n",
+                    script / code, script / code <= 2.0 ? "ok" : "ABOVE TARGET");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,275 @@
+#include "frontsim/ManageMoreAnswers.h"
+
+#include "frontsim/ManageAnswers.h"
+
+#include "GbkText.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+namespace frontsim {
+
+namespace {
+
+constexpr std::size_t kHead = 200;
+
+void Put(std::string& buf, std::size_t offset, std::size_t width, const std::string& text)
+{
+    if (offset >= buf.size())
+        return;
+    width = std::min(width, buf.size() - offset);
+    const std::size_t n = mfc::GbkCutLength(text, width);
+    buf.replace(offset, width, text.substr(0, n) + std::string(width - n, ' '));
+}
+
+std::string Trimmed(const std::string& s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string Field(const std::string& body, std::size_t offset, std::size_t width)
+{
+    return offset >= body.size() ? std::string() : Trimmed(body.substr(offset, width));
+}
+
+std::string AnswerBody(const ShortRequest& rq, std::size_t size, const std::string& code, const std::string& message)
+{
+    std::string body(std::max(size, kHead), ' ');
+    const std::string request = rq.packet.GetBody();
+    body.replace(0, std::min(kHead, request.size()), request, 0, std::min(kHead, request.size()));
+    Put(body, 6, 6, code);
+    Put(body, 12, 100, message);
+    return body;
+}
+
+void Answer(ShortAnswer& a, const std::string& body, const std::string& code)
+{
+    a.SetBody(body);
+    a.SetReturnCode(code);
+}
+
+void Refuse(const ShortRequest& rq, ShortAnswer& a, const std::string& code, const std::string& message)
+{
+    Answer(a, AnswerBody(rq, kHead, code, message), code);
+}
+
+std::vector<std::string> Split(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + 1;
+    }
+    return out;
+}
+
+bool IsTopCustomer(const std::string& name)
+{
+    return name.find('.', std::string("customer.").size()) == std::string::npos;
+}
+
+std::string FindCustomer(const DemoData& d, const char* key, const std::string& value)
+{
+    if (value.empty())
+        return std::string();
+    for (const std::string& s : d.SectionsWithPrefix("customer.")) {
+        if (IsTopCustomer(s) && d.Get(s, key) == value)
+            return s;
+    }
+    return std::string();
+}
+
+// A customer's scripted refusal of a key ("answer.<KEY>" = "<code>|<message>").
+bool Overridden(const DemoData& d, const std::string& customer, const ShortRequest& rq, ShortAnswer& a)
+{
+    const std::string v = d.Get(customer, "answer." + rq.CommandKey());
+    if (v.empty())
+        return false;
+    const std::size_t bar = v.find('|');
+    Refuse(rq, a, v.substr(0, bar), bar == std::string::npos ? std::string() : v.substr(bar + 1));
+    return true;
+}
+
+std::string FormatNow(const char* format, int yearsOn)
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    tm.tm_year += yearsOn;
+    char buf[32];
+    std::strftime(buf, sizeof buf, format, &tm);
+    return buf;
+}
+
+void AnswerD002(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
+{
+    const std::shared_ptr<const DemoData> d = state.Current();
+    const std::string body = rq.packet.GetBody();
+    const std::string account = Field(body, 200, 32);
+    const std::string firm = Field(body, 232, 8);
+    std::vector<std::string> records;
+    for (const std::string& s : d->SectionsWithPrefix("manage.balance.")) {
+        if (d->Get(s, "account") != account)
+            continue;
+        if (d->Get(s, "firm_code") != firm)   // custody queries name the firm
+            continue;
+        for (const std::string& item : Split(d->Get(s, "records"), ';')) {
+            const std::vector<std::string> parts = Split(item, '|');
+            if (parts.size() != 3)
+                continue;
+            std::string rec(19, ' ');
+            Put(rec, 0, 3, parts[0]);
+            Put(rec, 3, 15, parts[1]);
+            Put(rec, 18, 1, parts[2]);
+            records.push_back(rec);
+        }
+        break;
+    }
+    std::string out = AnswerBody(rq, 236, "000000", "查询成功");
+    Put(out, 200, 32, account);
+    Put(out, 232, 4, std::to_string(records.size()));
+    for (const std::string& rec : records)
+        out += rec;
+    Answer(a, out, "000000");
+}
+
+void AnswerD004(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
+{
+    const std::shared_ptr<const DemoData> d = state.Current();
+    const std::string body = rq.packet.GetBody();
+    std::string c;
+    for (const std::string& s : d->SectionsWithPrefix("customer.")) {
+        if (IsTopCustomer(s) && d->Get(s, "cert_type") == Field(body, 200, 2) &&
+            d->Get(s, "cert_no") == Field(body, 202, 32))
+            c = s;
+    }
+    if (c.empty())
+        return Refuse(rq, a, kUnknownUser, "客户不存在");
+    if (Overridden(*d, c, rq, a))
+        return;
+    state.Set(c, "address", Field(body, 234, 60));
+    state.Set(c, "postcode", Field(body, 294, 6));
+    state.Set(c, "phone", Field(body, 300, 20));
+    state.Set(c, "mobile", Field(body, 320, 11));
+    state.Set(c, "email", Field(body, 331, 30));
+    Answer(a, AnswerBody(rq, 230, "000000", "修改成功"), "000000");
+}
+
+void AnswerD006(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
+{
+    const std::shared_ptr<const DemoData> d = state.Current();
+    const std::string body = rq.packet.GetBody();
+    const std::string c = FindCustomer(*d, "customer_no", Field(body, 200, 10));
+    if (c.empty())
+        return Refuse(rq, a, kUnknownUser, "客户不存在");
+    if (Overridden(*d, c, rq, a))
+        return;
+    const std::vector<std::string> letters = Split(Field(body, 302, 100), ',');
+    int points = 0;
+    bool valid = letters.size() == 10;
+    for (const std::string& l : letters) {
+        valid = valid && l.size() == 1 && l[0] >= 'A' && l[0] <= 'E';
+        if (valid)
+            points += l[0] - 'A' + 1;
+    }
+    if (!valid)
+        return Refuse(rq, a, "YY0061", "问卷答案格式错误");
+    static const char* const ratings[] = {"安稳型", "保守型", "稳健型", "积极型", "激进型"};
+    const int level = points <= 15 ? 1 : points <= 20 ? 2 : points <= 28 ? 3 : points <= 36 ? 4 : 5;
+    state.Set(c, "risk_level", std::to_string(level));
+    state.Set(c, "risk_rating", ratings[level - 1]);
+    state.Set(c, "risk_text", std::string("根据问卷评估，您的风险承受能力为") + ratings[level - 1] + "。");
+    state.Set(c, "risk_time", FormatNow("%Y%m%d%H%M%S", 0));
+    state.Set(c, "risk_expiry", FormatNow("%Y%m%d", 1));
+    std::string out = AnswerBody(rq, 860, "000000", "评估成功");
+    Put(out, 302, 1, std::to_string(level));
+    Answer(a, out, "000000");
+}
+
+void AnswerD020(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
+{
+    const std::shared_ptr<const DemoData> d = state.Current();
+    const std::string body = rq.packet.GetBody();
+    const std::string c = FindCustomer(*d, "customer_no", Field(body, 200, 10));
+    if (c.empty())
+        return Refuse(rq, a, kUnknownUser, "客户不存在");
+    if (Overridden(*d, c, rq, a))
+        return;
+    const std::string kind = Field(body, 210, 1);
+    if (kind != "0" && kind != "1")
+        return Refuse(rq, a, "YY1004", "密码类型错误");
+    const std::string key = kind == "0" ? "password" : "trading_password";
+    if (Field(body, 211, 32) != d->Get(c, key + "_md5", Md5Hex(d->Get(c, key))))
+        return kind == "0" ? Refuse(rq, a, kWrongPassword, "原密码错误")
+                           : Refuse(rq, a, kWrongTradingPassword, "原交易密码错误");
+    state.Set(c, key + "_md5", Field(body, 243, 32));
+    Refuse(rq, a, "000000", "修改成功");
+}
+
+} // namespace
+
+ManageState::ManageState(std::shared_ptr<const DemoData> data)
+    : m_loaded(std::move(data)), m_current(m_loaded ? Overlaid(*m_loaded) : nullptr)
+{
+}
+
+std::shared_ptr<const DemoData> ManageState::Overlaid(const DemoData& data)
+{
+    auto copy = std::make_shared<DemoData>(data);
+    for (const std::string& s : data.SectionsWithPrefix("manage.customer.")) {
+        const std::string target = s.substr(std::string("manage.").size());
+        for (const std::string& key : data.Keys(s))
+            copy->Set(target, key, data.Get(s, key));
+    }
+    return copy;
+}
+
+std::shared_ptr<const DemoData> ManageState::Current() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_current;
+}
+
+void ManageState::Set(const std::string& section, const std::string& key, const std::string& value)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (!m_current)
+        return;
+    auto copy = std::make_shared<DemoData>(*m_current);
+    copy->Set(section, key, value);
+    m_current = std::move(copy);
+}
+
+void ManageState::Reset()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_current = m_loaded ? Overlaid(*m_loaded) : nullptr;
+}
+
+std::string ManageState::CustomerByNumber(const std::string& customerNo) const
+{
+    const std::shared_ptr<const DemoData> d = Current();
+    return d ? FindCustomer(*d, "customer_no", customerNo) : std::string();
+}
+
+void RegisterManageMoreAnswers(HandlerTable& table, std::shared_ptr<ManageState> state)
+{
+    if (!state || !state->Current())
+        return;
+    using Fn = void (*)(ManageState&, const ShortRequest&, ShortAnswer&);
+    const std::pair<const char*, Fn> answers[] = {
+        {"D002", AnswerD002}, {"D004", AnswerD004}, {"D006", AnswerD006}, {"D020", AnswerD020}};
+    for (const auto& [key, fn] : answers)
+        table.SetBusiness(key, [state, fn = fn](const ShortRequest& rq, ShortAnswer& a) { fn(*state, rq, a); });
+}
+
+} // namespace frontsim
