@@ -24,6 +24,11 @@ public:
 } // namespace
 #endif
 
+#if QUORIN_HAVE_FUND
+#include "CJJMainDlg.h"
+#include "JJTranHandler.h"
+#endif
+
 CQuorinClientApp theApp;
 
 int main(int argc, char** argv)
@@ -34,6 +39,10 @@ int main(int argc, char** argv)
     businesses.handlers[0] = &theHJTranHandler;
     businesses.gold = &gold;
     businesses.goldReceiver = &theHJTranHandler;
+#endif
+#if QUORIN_HAVE_FUND
+    TheBusinesses().handlers[1] = &theJJTranHandler;
+    TheBusinesses().pageMakers[1] = [] { return static_cast<CDialog*>(new CJJMainDlg); };
 #endif
     return AfxWinMain(argc, argv);
 }

@@ -117,6 +117,7 @@ void FrontSim::SetFirstLoginAddressDown(bool down)
 void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
 {
     RegisterManageAnswers(m_handlers, data);
+    m_fund = RegisterFundAnswers(m_handlers, data);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
 }
@@ -238,6 +239,8 @@ void FrontSim::ResetKnobs()
 {
     SetFirstLoginAddressDown(false);
     m_handlers.ClearScripts();
+    if (m_fund)
+        m_fund->ClearKnobs();
     for (auto& r : m_routes) {
         r->ClearFault();
         r->SetRefuse(false);

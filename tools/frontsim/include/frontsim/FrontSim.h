@@ -38,6 +38,7 @@
 #pragma once
 
 #include "frontsim/BroadcastServer.h"
+#include "frontsim/FundAnswers.h"
 #include "frontsim/Credentials.h"
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
@@ -86,6 +87,8 @@ public:
     void UseDemoData(std::shared_ptr<const DemoData> data);
     std::shared_ptr<const DemoData> Demo() const;
     std::string DemoUsersText() const;
+    // The fund business's state and knobs (FundAnswers.h); null before UseDemoData.
+    FundState* Fund() { return m_fund.get(); }
 
 private:
     void ReserveDownAddress();
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<ProxyServer> m_proxies[3];
     mutable std::mutex m_demoLock;   // the two below
     std::shared_ptr<const DemoData> m_demo;
+    std::shared_ptr<FundState> m_fund;
     bool m_firstLoginDown = false;
     int m_downFd = -1;
 };
