@@ -1,5 +1,6 @@
 #include "FundMoney.h"
 
+#include <algorithm>
 #include <string>
 
 namespace FundMoney {
@@ -85,6 +86,32 @@ bool IsZeroText(const CString& text)
 {
     long long v = 0;
     return ParseHundredths(text, v) && v == 0;
+}
+
+bool ScaleInteger(const std::string& text, int decimals, CString& out)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos || decimals <= 0)
+        return false;
+    const bool negative = text[first] == '-';
+    if (negative)
+        ++first;
+    if (first > last)
+        return false;
+    std::string digits = text.substr(first, last + 1 - first);
+    if (digits.size() > 17 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const std::size_t d = static_cast<std::size_t>(decimals);
+    if (digits.size() <= d)
+        digits.insert(0, d + 1 - digits.size(), '0');
+    const std::size_t nonZero = digits.find_first_not_of('0');
+    const std::size_t lead = std::min(nonZero == std::string::npos ? digits.size() : nonZero, digits.size() - d - 1);
+    digits.erase(0, lead);
+    digits.insert(digits.size() - d, 1, '.');
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    out = CString(negative && !zero ? "-" + digits : digits);
+    return true;
 }
 
 } // namespace FundMoney

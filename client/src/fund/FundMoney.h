@@ -13,11 +13,19 @@
 //                                 (blanks trimmed, an optional "-"); 0 when
 //                                 it is not such a number
 //   IsZeroText(text)              ParseHundredths accepts it and it is 0
+//   ScaleInteger("12345", 2, out) true, out "123.45": an answer's integer
+//                                 text (blanks trimmed, an optional "-", at
+//                                 most 17 digits) divided by 10^decimals by
+//                                 moving the point, as "%.Nf" prints it ("5"
+//                                 -> "0.05", "-0" -> "0.00"); false for any
+//                                 other text or decimals <= 0
 //
 // Threading: plain functions; any thread.
 #pragma once
 
 #include "CString.h"
+
+#include <string>
 
 namespace FundMoney {
 
@@ -25,5 +33,6 @@ bool ParseHundredths(const CString& text, long long& value);
 long long HundredthsOrZero(const CString& text);
 long long AnswerHundredths(const CString& field);
 bool IsZeroText(const CString& text);
+bool ScaleInteger(const std::string& text, int decimals, CString& out);
 
 } // namespace FundMoney

@@ -2,6 +2,7 @@
 
 #include "CGLJYMMYZHDlg.h"
 #include "CReportDlg.h"
+#include "FundMoney.h"
 #include "MoneyFormat.h"
 #include "SessionInfo.h"
 #include "TextFormat.h"
@@ -15,6 +16,9 @@ void AddColumns(CListCtrl& grid, const std::vector<FundColumn>& columns)
 
 CString Scaled(const std::string& text, int decimals)
 {
+    CString fast;
+    if (FundMoney::ScaleInteger(text, decimals, fast))
+        return fast;
     return FormatScaled(CString(text), decimals, 0);
 }
 

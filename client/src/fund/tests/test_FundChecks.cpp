@@ -179,3 +179,25 @@ TEST(FundCodeTables, TextsAndCodes)
     EXPECT_EQ(JJTerminationText("1"), "扣款期数");
     EXPECT_EQ(JJPlanOperationText("4"), "撤销");
 }
+
+TEST(FundMoney, ScalesAnswerIntegersByMovingThePoint)
+{
+    const struct {
+        const char* text;
+        int decimals;
+        const char* out;
+    } cases[] = {
+        {"12345", 2, "123.45"}, {" 5 ", 2, "0.05"},     {"0", 2, "0.00"},      {"000100", 2, "1.00"},
+        {"-5", 2, "-0.05"},     {"-0", 2, "0.00"},      {"12345", 4, "1.2345"}, {"100000", 2, "1000.00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        CString out;
+        ASSERT_TRUE(FundMoney::ScaleInteger(k.text, k.decimals, out));
+        EXPECT_EQ(std::string(out.GetString()), k.out);
+    }
+    CString out;
+    EXPECT_FALSE(FundMoney::ScaleInteger("", 2, out));
+    EXPECT_FALSE(FundMoney::ScaleInteger("12.5", 2, out));
+    EXPECT_FALSE(FundMoney::ScaleInteger("-", 2, out));
+}
