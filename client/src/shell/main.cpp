@@ -31,6 +31,10 @@ public:
 #if QUORIN_HAVE_MANAGE
 #include "CGLMainDlg.h"
 #endif
+#if QUORIN_HAVE_FUND
+#include "CJJMainDlg.h"
+#include "JJTranHandler.h"
+#endif
 
 CQuorinClientApp theApp;
 
@@ -49,6 +53,10 @@ int main(int argc, char** argv)
 #endif
 #if QUORIN_HAVE_MANAGE
     TheBusinesses().pageMakers[4] = [] { return static_cast<CDialog*>(new CGLMainDlg()); };
+#endif
+#if QUORIN_HAVE_FUND
+    TheBusinesses().handlers[1] = &theJJTranHandler;
+    TheBusinesses().pageMakers[1] = [] { return static_cast<CDialog*>(new CJJMainDlg); };
 #endif
     return AfxWinMain(argc, argv);
 }

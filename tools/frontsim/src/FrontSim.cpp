@@ -120,6 +120,7 @@ void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
     RegisterManageAnswers(m_handlers, [manage] { return manage->Current(); });
     RegisterManageMoreAnswers(m_handlers, manage);
     RegisterCustodyAnswers(m_handlers, data, m_custody);
+    m_fund = RegisterFundAnswers(m_handlers, data);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
     m_manage = std::move(manage);
@@ -251,6 +252,8 @@ void FrontSim::ResetKnobs()
         manage->Reset();
     m_handlers.ClearScripts();
     m_custody->Reset();
+    if (m_fund)
+        m_fund->ClearKnobs();
     for (auto& r : m_routes) {
         r->ClearFault();
         r->SetRefuse(false);

@@ -43,6 +43,7 @@
 
 #include "frontsim/BroadcastServer.h"
 #include "frontsim/CustodyAnswers.h"
+#include "frontsim/FundAnswers.h"
 #include "frontsim/Credentials.h"
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
@@ -94,6 +95,8 @@ public:
     std::string DemoUsersText() const;
     std::shared_ptr<ManageState> Manage() const;
     CustodyState& Custody() { return *m_custody; }
+    // The fund business's state and knobs (FundAnswers.h); null before UseDemoData.
+    FundState* Fund() { return m_fund.get(); }
 
 private:
     void ReserveDownAddress();
@@ -111,6 +114,7 @@ private:
     mutable std::mutex m_demoLock;   // the two below
     std::shared_ptr<const DemoData> m_demo;
     std::shared_ptr<ManageState> m_manage;
+    std::shared_ptr<FundState> m_fund;
     bool m_firstLoginDown = false;
     std::shared_ptr<CustodyState> m_custody = std::make_shared<CustodyState>();
     int m_downFd = -1;
