@@ -24,6 +24,11 @@ public:
 } // namespace
 #endif
 
+#if QUORIN_HAVE_WEALTH
+#include "CLCMainDlg.h"
+#include "LCTranHandler.h"
+#endif
+
 CQuorinClientApp theApp;
 
 int main(int argc, char** argv)
@@ -34,6 +39,10 @@ int main(int argc, char** argv)
     businesses.handlers[0] = &theHJTranHandler;
     businesses.gold = &gold;
     businesses.goldReceiver = &theHJTranHandler;
+#endif
+#if QUORIN_HAVE_WEALTH
+    TheBusinesses().handlers[2] = &lcTranHandler;
+    TheBusinesses().pageMakers[2] = [] { return new CLCMainDlg; };
 #endif
     return AfxWinMain(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "frontsim/FrontSim.h"
 
 #include "frontsim/ManageAnswers.h"
+#include "frontsim/WealthAnswers.h"
 
 #include "GbkText.h"
 
@@ -117,6 +118,7 @@ void FrontSim::SetFirstLoginAddressDown(bool down)
 void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
 {
     RegisterManageAnswers(m_handlers, data);
+    RegisterWealthAnswers(m_handlers, data);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
 }
