@@ -35,6 +35,10 @@ public:
 #include "CJJMainDlg.h"
 #include "JJTranHandler.h"
 #endif
+#if QUORIN_HAVE_WEALTH
+#include "CLCMainDlg.h"
+#include "LCTranHandler.h"
+#endif
 
 CQuorinClientApp theApp;
 
@@ -57,6 +61,10 @@ int main(int argc, char** argv)
 #if QUORIN_HAVE_FUND
     TheBusinesses().handlers[1] = &theJJTranHandler;
     TheBusinesses().pageMakers[1] = [] { return static_cast<CDialog*>(new CJJMainDlg); };
+#endif
+#if QUORIN_HAVE_WEALTH
+    TheBusinesses().handlers[2] = &lcTranHandler;
+    TheBusinesses().pageMakers[2] = [] { return new CLCMainDlg; };
 #endif
     return AfxWinMain(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "frontsim/FrontSim.h"
 
 #include "frontsim/ManageAnswers.h"
+#include "frontsim/WealthAnswers.h"
 
 #include "GbkText.h"
 
@@ -121,6 +122,7 @@ void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
     RegisterManageMoreAnswers(m_handlers, manage);
     RegisterCustodyAnswers(m_handlers, data, m_custody);
     m_fund = RegisterFundAnswers(m_handlers, data);
+    RegisterWealthAnswers(m_handlers, data);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
     m_manage = std::move(manage);
