@@ -72,10 +72,8 @@ void CPrintFrame::OnDestroy()
 void CPrintFrame::PostNcDestroy()
 {
     CWnd* main = GetSavedMainWnd();
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
-        app->m_pMainWnd = main;
-    else if (app && main)
-        app->m_pMainWnd = main;
+    if (CWinApp* app = AfxGetApp())
+        app->m_pMainWnd = main;  // null when the saved window is gone: never this dying frame
     if (main)
         main->ShowWindow(SW_SHOW);
     CFrameWnd::PostNcDestroy();

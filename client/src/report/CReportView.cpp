@@ -62,8 +62,10 @@ void CReportView::PrepareBitmap()
     m_contentHeight = ComputeHeight(&m_printInfo) + 100;
     m_contentWidth = std::max(rulerWidth + 100, client.Width());
 
-    m_memDC.CreateCompatibleDC(&dc);
-    m_bitmap.CreateCompatibleBitmap(&dc, m_contentWidth, m_contentHeight);
+    // A bitmap that cannot be made (a report too large for memory) leaves
+    // the view blank instead of drawing into nothing.
+    if (!m_memDC.CreateCompatibleDC(&dc) || !m_bitmap.CreateCompatibleBitmap(&dc, m_contentWidth, m_contentHeight))
+        return;
     m_memDC.SelectObject(&m_bitmap);
     m_memDC.FillSolidRect(0, 0, m_contentWidth, m_contentHeight, RGB(255, 255, 255));
     m_hasBitmap = true;

@@ -205,6 +205,18 @@ TEST_F(PrintPreview, TheFramesCloseBoxEndsThePreviewTheSameWay)
     ExpectMainBack(hframe);
 }
 
+TEST_F(PrintPreview, AMainWindowGoneMeanwhileIsNotBroughtBack)
+{
+    CPrintFrame* frame = Preview(5);
+    ASSERT_NE(frame, nullptr);
+    main.DestroyWindow();
+    const HWND hframe = frame->GetSafeHwnd();
+    frame->SendMessage(WM_CLOSE);
+    wndtest::Pump();
+    EXPECT_FALSE(::IsWindow(hframe));
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
 TEST_F(PrintPreview, PrintCommandPrintsAllPagesWhileThePreviewStays)
 {
     CPrintFrame* frame = Preview(100);
@@ -227,6 +239,22 @@ TEST_F(PrintPreview, PrintCommandPrintsAllPagesWhileThePreviewStays)
     EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
     EXPECT_EQ(AfxGetMainWnd(), frame);
 
+    const HWND hframe = frame->GetSafeHwnd();
+    pane->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    ExpectMainBack(hframe);
+}
+
+TEST_F(PrintPreview, TheDeliverySlipPreviewsOnOnePage)
+{
+    CPrintFrame::PreviewDeliverySlip(Slip());
+    auto* frame = dynamic_cast<CPrintFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetView(), nullptr);
+    EXPECT_EQ(frame->GetView()->m_kind, CReportBase::kDeliverySlip);
+    EXPECT_STREQ(frame->GetView()->m_slipWeight, "3.00");
+    auto* pane = dynamic_cast<CPreviewPrint*>(frame->m_pPreviewView);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->PageCount(), 1);
     const HWND hframe = frame->GetSafeHwnd();
     pane->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
     ExpectMainBack(hframe);

@@ -67,6 +67,8 @@ bool CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
     if (width <= 0 || height <= 0)
         return false;
     QImage img(width, height, QImage::Format_RGB32);
+    if (img.isNull())  // more than the memory or the image size allows
+        return false;
     img.fill(Qt::black);
     TakeRecord(MakeHandle(img));
     return true;
