@@ -142,6 +142,7 @@ void CCGJYMXCHXDlg::QueryPage()
 
 void CCGJYMXCHXDlg::ShowRows(const std::vector<DepositeMagPkt::tagDetailRow>& rows)
 {
+    m_grid.SetRedraw(FALSE);   // one repaint for the whole page of rows
     m_grid.DeleteAllItems();
     int n = 0;
     for (const DepositeMagPkt::tagDetailRow& row : rows) {
@@ -150,4 +151,6 @@ void CCGJYMXCHXDlg::ShowRows(const std::vector<DepositeMagPkt::tagDetailRow>& ro
         for (int col = 1; col < 5; ++col)
             m_grid.SetItemText(item, col, texts[static_cast<std::size_t>(col)].c_str());
     }
+    m_grid.SetRedraw(TRUE);
+    m_grid.Invalidate();
 }

@@ -33,15 +33,30 @@ std::string tagRsp1006::Balance(int k) const
     return body.substr(340 + 15 * static_cast<std::size_t>(k), 15);
 }
 
+namespace {
+
+// The field [offset, offset + width) of a row, blanks trimmed at both ends.
+std::string RowField(const char* row, std::size_t offset, std::size_t width)
+{
+    const char* first = row + offset;
+    const char* last = first + width;
+    while (first < last && *first == ' ')
+        ++first;
+    while (last > first && last[-1] == ' ')
+        --last;
+    return std::string(first, last);
+}
+
+} // namespace
+
 tagDetailRow tagDetailRow::Parse(const char* raw)
 {
-    const std::string r(raw, kSize);
     tagDetailRow row;
-    row.bankAccount = FixedWidth::FieldText(r, 0, 32);
-    row.currency = FixedWidth::FieldText(r, 32, 3);
-    row.amount = r.substr(35, 15);
-    row.date = FixedWidth::FieldText(r, 50, 8);
-    row.type = FixedWidth::FieldText(r, 58, 20);
+    row.bankAccount = RowField(raw, 0, 32);
+    row.currency = RowField(raw, 32, 3);
+    row.amount.assign(raw + 35, 15);
+    row.date = RowField(raw, 50, 8);
+    row.type = RowField(raw, 58, 20);
     return row;
 }
 

@@ -8,13 +8,21 @@
 
 namespace qtbaseline {
 
+namespace {
+std::unique_ptr<QApplication> g_app;
+}
+
 void StartApplication(int& argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QApplication> app;
-    if (!app)
-        app = std::make_unique<QApplication>(argc, argv);
+    if (!g_app)
+        g_app = std::make_unique<QApplication>(argc, argv);
+}
+
+void StopApplication()
+{
+    g_app.reset();
 }
 
 void ProcessEvents()

@@ -5,6 +5,8 @@
 //   StartApplication(argc, argv)  makes the QApplication (offscreen platform
 //                                 unless QT_QPA_PLATFORM says otherwise);
 //                                 call once, before any window
+//   StopApplication()             ends it (before main returns, so it goes
+//                                 while the platform plugin is still there)
 //   ProcessEvents()               one turn of the event loop
 //   FillTable(texts, rows, cols)  a shown 800 x 600 QTableWidget with cols
 //                                 columns gets rows rows of the UTF-8 texts
@@ -21,6 +23,7 @@
 namespace qtbaseline {
 
 void StartApplication(int& argc, char** argv);
+void StopApplication();
 void ProcessEvents();
 double FillTable(const std::vector<std::string>& utf8Texts, int rows, int cols);
 

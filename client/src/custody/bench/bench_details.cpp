@@ -12,13 +12,16 @@
 #include "QtTableBaseline.h"
 #include "RatioReporter.h"
 
+#include "AppFolder.h"
 #include "CResourceScript.h"
 #include "CWnd.h"
 #include "GbkText.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,10 +81,11 @@ void BM_CustodyDetailsShow(benchmark::State& state)
         qtbaseline::ProcessEvents();
         const auto start = std::chrono::steady_clock::now();
         std::vector<DepositeMagPkt::tagDetailRow> rows;
+        rows.reserve(kRows);
         for (const std::string& body : a.bodies) {
             DepositeMagPkt::tagRsp1008 rsp;
             rsp.SetBody(body);
-            rows.insert(rows.end(), rsp.rows.begin(), rsp.rows.end());
+            rows.insert(rows.end(), std::make_move_iterator(rsp.rows.begin()), std::make_move_iterator(rsp.rows.end()));
         }
         page->ShowRows(rows);
         qtbaseline::ProcessEvents();
@@ -116,6 +120,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "QuorinClient.rc: %s\n", error.c_str());
         return 1;
     }
+    // an application folder whose skin folder is the generated one, so the
+    // page finds its pictures as the program does
+    std::string folder = (std::filesystem::temp_directory_path() / "quorinbench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr)
+        return 1;
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(QUORIN_SKIN_DIR, std::filesystem::path(folder) / "skin", ec);
+    mfc::SetAppFolder(folder);
     answers();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -125,5 +137,8 @@ int main(int argc, char** argv)
     const double table = reporter.times["BM_PlainTableFill"];
     if (page > 0 && table > 0)
         std::printf("custody details shown / plain table fill = %.2f (target <= 1.5)\n", page / table);
+    mfc::SetAppFolder("");
+    std::filesystem::remove_all(folder, ec);
+    qtbaseline::StopApplication();
     return 0;
 }
