@@ -148,10 +148,12 @@ void CHJUpDlg::LoadRows(bool firstLoad)
                 theHJTranHandler.AddInstState(item.code, std::string());
         }
     }
-    int row = 0;
+    m_rowOfCode.clear();
+    int row = m_gridQuotation.GetItemCount();
     for (const QuotationItem& item : items) {
         if (!item.shown)
             continue;
+        m_rowOfCode.emplace(item.code, row);
         const CString code(item.code.c_str());
         m_gridQuotation.InsertItem(row, IntToString(row + 1));
         m_gridQuotation.SetItemText(row, 1, code);
@@ -162,10 +164,9 @@ void CHJUpDlg::LoadRows(bool firstLoad)
 
 int CHJUpDlg::FindRow(const CString& code) const
 {
-    const int count = m_gridQuotation.GetItemCount();
-    for (int row = 0; row < count; ++row)
-        if (m_gridQuotation.GetItemText(row, 1) == code)
-            return row;
+    const auto it = m_rowOfCode.find(CStringToStd(code));
+    if (it != m_rowOfCode.end() && it->second < m_gridQuotation.GetItemCount())
+        return it->second;
     return -1;
 }
 

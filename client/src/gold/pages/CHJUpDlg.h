@@ -24,7 +24,8 @@
 // the positions from the first quotation column on whose index is above 3
 // (FormatQuotationColumn).  Rows are found by the code in position 1, so
 // every broadcast of a shown contract reaches its row whatever the hidden
-// contracts are.
+// contracts are (a table of code to row, made with the rows, keeps the
+// search short).
 //
 // Messages: WM_HJ_QUOTATION (index in the quotation cache), WM_HJ_INST_STATE
 // (index in the state cache), kMsgSelectQuotation (WM_USER+27, wParam a
@@ -49,6 +50,8 @@
 #include "CString.h"
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class CHJUpDlg : public CBaseDlg {
@@ -113,5 +116,8 @@ private:
     std::vector<int> m_columns;
     int m_nFirstQuotationColumn = 4;
     std::function<CWnd*()> m_orderEntry;
+    // The row of each shown code (the first row when listed twice), made
+    // with the rows.
+    std::unordered_map<std::string, int> m_rowOfCode;
     bool m_bRegistered = false;
 };
