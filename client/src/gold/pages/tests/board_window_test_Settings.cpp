@@ -60,7 +60,7 @@ TEST_F(BoardSettings, QueryColumnChooserChecksTheChosenAndSavesThemAgain)
     dlg.m_strQueryId = "Orders";
     const INT_PTR result = Run(dlg, [](CDialog& d, CCheckListBox& list) {
         EXPECT_EQ(Entries(list), (std::vector<std::string>{"日期+", "合约-", "价格+"}));
-        EXPECT_FALSE(d.GetDlgItem(IDC_HJ_SET_ALL)->IsWindowVisible());
+        EXPECT_EQ(d.GetDlgItem(IDC_HJ_SET_UP), nullptr);   // no ordering here
         shellwin::Click(&d, IDC_HJ_SET_SAVE);
     });
     EXPECT_EQ(result, IDOK);
@@ -80,6 +80,8 @@ TEST_F(BoardSettings, BoardColumnChooserListsChosenFirstAndRestoresTheDefault)
         EXPECT_EQ(Entries(list), (std::vector<std::string>{"最新价+", "昨收盘+", "昨结算-", "开盘价-", "最高价-",
                                                            "最低价-"}));
         EXPECT_EQ(list.GetItemData(0), 9u);
+        ASSERT_NE(d.GetDlgItem(IDC_HJ_SET_ALL), nullptr);
+        EXPECT_FALSE(d.GetDlgItem(IDC_HJ_SET_ALL)->IsWindowVisible());
         shellwin::Click(&d, IDC_HJ_SET_DEFAULT);
         EXPECT_EQ(Entries(list)[0], "昨结算+");
         EXPECT_EQ(list.GetCount(), 6);
