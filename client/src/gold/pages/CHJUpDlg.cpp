@@ -19,8 +19,6 @@
 #include <algorithm>
 
 
-using HJTranHandler::ENotifyId;
-
 namespace {
 
 constexpr int kNotifyIds[] = {29, 30, 31, 32, 33, 34, 35};

@@ -130,6 +130,24 @@ TEST_F(QuotationBoard, RowsCellsAndStatesFollowBroadcastsAlsoPastHiddenContracts
     shellwin::WriteArtifact(board, "gold_quotation_board");
 }
 
+TEST_F(QuotationBoard, WithoutColumnFileTheBoardShowsNoColumnsAndTakesBroadcastsQuietly)
+{
+    boardtest::WriteAppFiles(app, "Au99.99｜1∧Au(T+D)｜1∧", "");
+    std::filesystem::remove(app.File("QueryConfig/Quotation.ini"));
+    ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 200), nullptr, 0));
+    board = new CHJUpDlg;
+    ASSERT_TRUE(board->Create(CHJUpDlg::IDD, &page));
+    board->LoadBoard();
+    EXPECT_TRUE(board->ColumnList().empty());
+    EXPECT_EQ(board->QuotationGrid().GetColumnCount(), 0);
+    EXPECT_EQ(board->FirstQuotationColumn(), 4);
+    Quote("Au(T+D)", {{"last", "401"}});
+    boardtest::State("Au(T+D)", "2");
+    Select("Au(T+D)");
+    shellwin::Pump();
+    EXPECT_EQ(theHJTranHandler.QuotationCount(), 2);
+}
+
 TEST_F(QuotationBoard, DepthFollowsTheSelectionTheArrowsAndUpdates)
 {
     Open("Au99.99｜1∧Au(T+D)｜1∧Ag(T+D)｜1∧");
@@ -178,6 +196,10 @@ TEST_F(QuotationBoard, DepthFollowsTheSelectionTheArrowsAndUpdates)
     shellwin::Pump();
     EXPECT_EQ(grid.GetSelectionMark(), 1);
     EXPECT_EQ(Cell(depth, 4, 1), "402.00");
+    shellwin::Key(&grid, VK_UP);
+    shellwin::Key(&grid, VK_UP);   // the first row: stays
+    shellwin::Pump();
+    EXPECT_EQ(grid.GetSelectionMark(), 0);
     shellwin::WriteArtifact(&page, "gold_quotation_board_depth");
 }
 
