@@ -226,6 +226,8 @@ TEST_F(QuotationBoard, ContextMenuOpensTheWindowsAndRefusesDetailsWithoutSelecti
         EXPECT_EQ(shellwin::Text(&d, 1532), "44");
         EXPECT_EQ(shellwin::Text(&d, 1529), "2026-12-14");
         EXPECT_EQ(shellwin::Text(&d, 1496), "0.00");
+        d.ShowWindow(SW_SHOW);
+        shellwin::Pump();
         shellwin::WriteArtifact(&d, "gold_contract_details");
         return IDOK;
     });
@@ -256,6 +258,8 @@ TEST_F(QuotationBoard, ColumnSettingsRebuildTheGridFromTheCaches)
             shellwin::Click(info.dialog, IDC_HJ_SET_UP);
             --pos36;
         }
+        info.dialog->ShowWindow(SW_SHOW);
+        shellwin::Pump();
         shellwin::WriteArtifact(info.dialog, "gold_column_settings");
         shellwin::Click(info.dialog, IDC_HJ_SET_SAVE);
         return IDCANCEL;

@@ -132,6 +132,8 @@ TEST_F(BoardSettings, QuotationListDefaultIsSavedUnderTheUserKeyOnlyOnSave)
         shellwin::Click(&d, IDC_HJ_SET_DEFAULT);
         EXPECT_EQ(Entries(list), (std::vector<std::string>{"Ag(T+D)+", "Au99.99-"}));
         whileOpen = app.Read("Config.ini");
+        d.ShowWindow(SW_SHOW);
+        shellwin::Pump();
         shellwin::WriteArtifact(&d, "gold_quotation_list_settings");
         shellwin::Click(&d, IDC_HJ_SET_SAVE);
     });
@@ -163,6 +165,8 @@ TEST_F(BoardSettings, StateWindowListsEachMarketWithTheLastEntryOnTop)
         EXPECT_EQ(d.MarketList(1).GetItemCount(), 1);
         EXPECT_EQ(Cell(d.MarketList(2), 0, 0), "mAu(T+D)");
         EXPECT_EQ(Cell(d.MarketList(2), 1, 1), "开盘");
+        d.ShowWindow(SW_SHOW);
+        shellwin::Pump();
         shellwin::WriteArtifact(&d, "gold_contract_states");
         return IDOK;
     });
@@ -199,6 +203,8 @@ TEST_F(BoardSettings, DeferredDeliveryWindowStartsAtZeroAndFollowsUpdatesWhileOp
         EXPECT_EQ(Cell(grid, 3, 0), "4");
         EXPECT_EQ(Cell(grid, 3, 1), "Pt(T+D)");
         EXPECT_EQ(Cell(grid, 3, 2), "Pt(T+D)");
+        d.ShowWindow(SW_SHOW);
+        shellwin::Pump();
         shellwin::WriteArtifact(&d, "gold_deferred_delivery_quotations");
         return IDOK;
     });
