@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frontsim: cannot write Config.ini into %s\n", appFolder.c_str());
         return 1;
     }
-    // The gold side: answers from the same data file, quotations every second.
+    // The gold side: answers from the same data file, quotations four times a second.
     frontsim::GoldDemoData gold;
     const std::string goldPath = dataFile.empty() ? frontsim::GoldDemoData::DefaultPath() : dataFile;
     if (!gold.Load(goldPath))
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     frontsim::ReportAnswers reportAnswers(goldPath);
     reportAnswers.Install(sim.Handlers());
     frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
-    goldBroadcasts.Run(std::chrono::seconds(1));
+    goldBroadcasts.Run(std::chrono::milliseconds(250));
 
     std::string users;
     std::istringstream lines(sim.DemoUsersText());

@@ -10,8 +10,24 @@
 
 #if QUORIN_HAVE_GOLD_ENGINE
 #include "CHJTranHandler.h"
+#include "CWnd.h"
+#include "NotifyTarget.h"
 
 namespace {
+
+// The handlers reach the pages' windows (quotations, states, returns)
+// through the windowing layer's messages.
+class CWindowNotifyTarget : public CNotifyTarget {
+public:
+    std::intptr_t Send(HWND wnd, unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) override
+    {
+        return ::SendMessage(wnd, message, wParam, lParam);
+    }
+    bool Post(HWND wnd, unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) override
+    {
+        return ::PostMessage(wnd, message, wParam, lParam) != FALSE;
+    }
+};
 
 // The gold engine as the main window's gold button uses it.
 class CGoldEngineBusiness : public IGoldBusiness {
@@ -46,6 +62,9 @@ int main(int argc, char** argv)
 {
 #if QUORIN_HAVE_GOLD_ENGINE
     static CGoldEngineBusiness gold;
+    static CWindowNotifyTarget windowTarget;
+    if (CNotifyTarget::Get() == nullptr)
+        CNotifyTarget::Set(&windowTarget);
     ShellBusinesses& businesses = TheBusinesses();
     businesses.handlers[0] = &theHJTranHandler;
     businesses.gold = &gold;

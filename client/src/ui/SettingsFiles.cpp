@@ -54,6 +54,17 @@ CString CSettingsFiles::Read(const char* path, const char* section, const char* 
     return CString(buffer.data(), static_cast<int>(n));
 }
 
+CString CSettingsFiles::ReadWhole(const char* path, const char* section, const char* key)
+{
+    // The profile call fills at most size - 1 bytes; a value that filled
+    // them all may be longer, so read again with a larger buffer.
+    for (int size = 512;; size *= 4) {
+        const CString value = Read(path, section, key, "", size);
+        if (value.GetLength() < size - 2 || size >= (1 << 26))
+            return value;
+    }
+}
+
 bool CSettingsFiles::Write(const char* path, const char* section, const char* key, const char* value)
 {
     return WritePrivateProfileString(section, key, value, path) != FALSE;
@@ -141,7 +152,12 @@ void CSettingsFiles::WriteGoldDownloadFlag(const CString& flag)
 
 CString CSettingsFiles::UserQuotation()
 {
-    return ConfigValue("HJ.user_quotation", 500);
+    return ReadWhole(GetConfigIniPath(), kConfigSection, "HJ.user_quotation");
+}
+
+CString CSettingsFiles::DefaultQuotation()
+{
+    return ReadWhole(GetConfigIniPath(), kConfigSection, "HJ.default_quotation");
 }
 
 void CSettingsFiles::WriteUserQuotation(const CString& list)

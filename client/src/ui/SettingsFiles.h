@@ -19,7 +19,9 @@
 //                                             LoginPort(), BankNo()
 //   "HJ.ver_num"             ""       260     GoldTableVersion() / Write...
 //   "HJ.is_down_para"        ""       2       GoldDownloadFlag() / Write...
-//   "HJ.user_quotation"      ""       500     UserQuotation() / Write...
+//   "HJ.user_quotation"      ""       whole   UserQuotation() / Write...
+//   "HJ.default_quotation"   ""       whole   DefaultQuotation()
+// A value read whole has no length limit (ReadWhole).
 // Timeouts are the value as a decimal number (atoi: "abc" gives 0); only an
 // empty value gives the default.
 //
@@ -50,6 +52,8 @@ public:
 
     // One value of a profile file: def when missing, cut to bufferSize - 1 bytes.
     static CString Read(const char* path, const char* section, const char* key, const char* def, int bufferSize);
+    // One value without a length limit.
+    static CString ReadWhole(const char* path, const char* section, const char* key);
     static bool Write(const char* path, const char* section, const char* key, const char* value);
 
     // Config.ini
@@ -71,6 +75,7 @@ public:
     static void WriteGoldDownloadFlag(const CString& flag);
     static CString UserQuotation();
     static void WriteUserQuotation(const CString& list);
+    static CString DefaultQuotation();
 
     // The other files.
     static CString Version();
