@@ -18,6 +18,7 @@
 #include "frontsim/FrontSim.h"
 #include "frontsim/GoldAnswers.h"
 #include "frontsim/GoldBroadcaster.h"
+#include "frontsim/GoldTradeAnswers.h"
 
 #include <csignal>
 #include <cstdio>
@@ -91,6 +92,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frontsim: no gold demo data in %s\n", goldPath.c_str());
     frontsim::GoldAnswers goldAnswers(gold);
     goldAnswers.Install(sim.Handlers());
+    frontsim::GoldTradeAnswers goldTrade(sim.Broadcast());
+    if (goldTrade.Load(goldPath))
+        goldTrade.Install(sim.Handlers());
     frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
     goldBroadcasts.Run(std::chrono::seconds(1));
 
