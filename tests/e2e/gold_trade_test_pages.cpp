@@ -343,6 +343,7 @@ TEST_F(GoldTradePages, OrderGoesOutAndComesBackOnThePanel)
     ASSERT_EQ(log.prompts.size(), 2u);
     EXPECT_EQ(log.prompts[1].text, "资金不足");
     EXPECT_EQ(shellwin::Text(dlg, IDC_HJT_QUANTITY), "2");
+    shellwin::Pump();
     shellwin::WriteArtifact(dlg, "gold_order_entry");
 
     // With matching on: the match at the live price, the order row gone.
@@ -358,6 +359,7 @@ TEST_F(GoldTradePages, OrderGoesOutAndComesBackOnThePanel)
     EXPECT_EQ(matches.GetItemCount(), 1);   // the duplicate is dropped
     EXPECT_EQ(std::string(matches.GetItemText(0, 4).GetString()), "389.10");
     EXPECT_EQ(std::string(matches.GetItemText(0, 5).GetString()), "2");
+    shellwin::Pump();
     shellwin::WriteArtifact(panel, "gold_order_panel_orders");
 }
 
@@ -458,6 +460,7 @@ TEST_F(GoldTradePages, FundsTabRefreshesAndEmptiesOnFailure)
     EXPECT_EQ(Column(funds->PositionGrid(), 0), (std::vector<std::string>{"Au(T+D)", "Ag(T+D)", "Au(T+5)"}));
     EXPECT_EQ(std::string(funds->PositionGrid().GetItemText(2, 7).GetString()), "--");
     EXPECT_EQ(std::string(funds->PositionGrid().GetItemText(0, 15).GetString()), "385.20");
+    shellwin::Pump();
     shellwin::WriteArtifact(panel, "gold_order_panel_funds");
 
     // Resizing keeps the strip and sizes both panels alike.
