@@ -90,7 +90,7 @@ struct World {
         sessionInfo.goldUserId = demo.Session("user_id");
         sessionInfo.bankNo = "0001";
         sessionInfo.loginPasswordDigest = "d41d8cd98f00b204e9800998ecf8427e";
-        WriteConfig("HJ.user_quotation", "Au99.99｜1∧Ag99.9｜0∧Au(T+D)｜1∧");
+        WriteConfig("HJ.user_quotation", "Au99.99｜1∧Ag99.9｜0∧Au(T+D)｜1∧Au(T+5)｜1∧");
         mfc::CTestServices services;
         mfc::CScopedServices scope(services);
         ready = theHJTranHandler.Login() && theHJTranHandler.OpenQuotationChannel() == 0 &&
@@ -224,7 +224,7 @@ TEST_F(GoldTradePages, OrderEntryChecksRefuseAndSendNothing)
     CHJCommitDlg* dlg = MakeEntry();
     // Start: the shown contracts in stored order, fares and funds asked.
     auto* contracts = static_cast<CComboBox*>(dlg->GetDlgItem(IDC_HJT_CONTRACT));
-    ASSERT_EQ(contracts->GetCount(), 2);
+    ASSERT_EQ(contracts->GetCount(), 3);
     EXPECT_EQ(dlg->SelectedContract(), "Au99.99");
     EXPECT_EQ(host.selected, "Au99.99");
     EXPECT_GT(dlg->Fares().alm_b_fare_list.size(), 0);
@@ -361,6 +361,48 @@ TEST_F(GoldTradePages, OrderGoesOutAndComesBackOnThePanel)
     EXPECT_EQ(std::string(matches.GetItemText(0, 5).GetString()), "2");
     shellwin::Pump();
     shellwin::WriteArtifact(panel, "gold_order_panel_orders");
+}
+
+TEST_F(GoldTradePages, EachMarketSendsItsKeyAndFields)
+{
+    w.trade->SetAutoMatch(false);
+    CHJCommitDlg* dlg = MakeEntry();
+    struct Case {
+        const char* contract;
+        const char* type;
+        const char* key;
+        const char* market;
+        const char* bs;
+        const char* offset;
+        const char* cov;
+    } cases[] = {
+        {"Au99.99", "现货卖出", "4012", "00", "s", "", ""},
+        {"Au(T+5)", "远期买入", "4021", "01", "b", "0", ""},
+        {"Au(T+D)", "延期平多", "4043", "02", "s", "1", "1"},
+    };
+    for (const Case& c : cases) {
+        Choose(dlg, IDC_HJT_CONTRACT, c.contract);
+        Choose(dlg, IDC_HJT_EXCHTYPE, c.type);
+        SetText(dlg, IDC_HJT_PRICE, "388.25");
+        SetText(dlg, IDC_HJT_QUANTITY, "4");
+        log.Answer(services, 2);
+        dlg->OnCommit();
+    }
+    EXPECT_EQ(OrderKeys(), (std::vector<std::string>{"4012", "4021", "4043"}));
+    const auto orders = w.trade->Orders();
+    ASSERT_EQ(orders.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& f = orders[i].fields;
+        EXPECT_EQ(orders[i].key, cases[i].key);
+        EXPECT_EQ(f.at("prod_code"), cases[i].contract);
+        EXPECT_EQ(f.at("b_market_id"), cases[i].market);
+        EXPECT_EQ(f.at("bs"), cases[i].bs);
+        EXPECT_EQ(f.at("offset_flag"), cases[i].offset);
+        EXPECT_EQ(f.at("cov_type"), cases[i].cov);
+        EXPECT_EQ(f.at("deli_flag"), "");
+        EXPECT_EQ(f.at("entr_amount"), "4");
+        EXPECT_EQ(f.at("acct_no"), f.at("cust_id"));
+    }
 }
 
 TEST_F(GoldTradePages, CancellationStopsAtTheFirstUnsentRequest)

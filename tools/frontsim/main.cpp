@@ -20,11 +20,13 @@
 #include "frontsim/GoldBroadcaster.h"
 #include "frontsim/GoldTradeAnswers.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -93,8 +95,20 @@ int main(int argc, char** argv)
     frontsim::GoldAnswers goldAnswers(gold);
     goldAnswers.Install(sim.Handlers());
     frontsim::GoldTradeAnswers goldTrade(sim.Broadcast());
-    if (goldTrade.Load(goldPath))
+    const bool trading = goldTrade.Load(goldPath);
+    if (trading)
         goldTrade.Install(sim.Handlers());
+    // The day's orders and matches of the data set go out once, when the
+    // first broadcast connection has logged in.
+    std::atomic<bool> stopping{false};
+    std::thread dayTrades([&] {
+        while (trading && !stopping.load()) {
+            if (sim.Broadcast().WaitLoggedIn(1, std::chrono::milliseconds(500))) {
+                goldTrade.PushDayTrades();
+                break;
+            }
+        }
+    });
     frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
     goldBroadcasts.Run(std::chrono::seconds(1));
 
@@ -107,6 +121,8 @@ int main(int argc, char** argv)
 
     int sig = 0;
     sigwait(&set, &sig);
+    stopping = true;
+    dayTrades.join();
     goldBroadcasts.Stop();
     sim.Stop();
     return 0;
