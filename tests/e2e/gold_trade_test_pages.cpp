@@ -283,6 +283,18 @@ TEST_F(GoldTradePages, OrderEntryChecksRefuseAndSendNothing)
     EXPECT_EQ(log.prompts[0].text, "请选择交易方向");
     EXPECT_TRUE(OrderKeys().empty());
     EXPECT_TRUE(w.trade->Orders().empty());
+
+    // A changed quotation list reloads the contracts; a long list is read
+    // whole, and the first contract is selected again.
+    std::string list;
+    for (int i = 0; i < 60; ++i)
+        list += "Xx" + std::to_string(i) + "｜0∧";
+    World::WriteConfig("HJ.user_quotation", list + "Au(T+5)｜1∧Au99.99｜1∧");
+    dlg->SendMessage(goldtrade::kMsgReloadContracts, 0, 0);
+    ASSERT_EQ(contracts->GetCount(), 2);
+    EXPECT_EQ(dlg->SelectedContract(), "Au(T+5)");
+    EXPECT_EQ(host.selected, "Au(T+5)");
+    World::WriteConfig("HJ.user_quotation", "Au99.99｜1∧Ag99.9｜0∧Au(T+D)｜1∧Au(T+5)｜1∧");
 }
 
 TEST_F(GoldTradePages, OrderGoesOutAndComesBackOnThePanel)
