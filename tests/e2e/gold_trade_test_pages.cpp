@@ -415,6 +415,19 @@ TEST_F(GoldTradePages, EachMarketSendsItsKeyAndFields)
         EXPECT_EQ(f.at("entr_amount"), "4");
         EXPECT_EQ(f.at("acct_no"), f.at("cust_id"));
     }
+
+    // Shown again by the gold page after being hidden: first contract,
+    // empty quantity, fresh funds.
+    SetText(dlg, IDC_HJT_QUANTITY, "9");
+    shellwin::Click(dlg, IDOK);
+    EXPECT_FALSE(dlg->IsWindowVisible());
+    env.Sim().Route(ERoute::B2C).ClearRecords();
+    dlg->ShowEntry();
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    EXPECT_EQ(dlg->SelectedContract(), "Au99.99");
+    EXPECT_EQ(shellwin::Text(dlg, IDC_HJT_QUANTITY), "");
+    ASSERT_FALSE(env.Sim().Route(ERoute::B2C).Requests().empty());
+    EXPECT_EQ(env.Sim().Route(ERoute::B2C).Requests().back().CommandKey(), "1020");
 }
 
 TEST_F(GoldTradePages, CancellationStopsAtTheFirstUnsentRequest)
