@@ -19,12 +19,15 @@
 #include "frontsim/GoldAnswers.h"
 #include "frontsim/GoldBroadcaster.h"
 #include "frontsim/ReportAnswers.h"
+#include "frontsim/GoldTradeAnswers.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -94,6 +97,21 @@ int main(int argc, char** argv)
     goldAnswers.Install(sim.Handlers());
     frontsim::ReportAnswers reportAnswers(goldPath);
     reportAnswers.Install(sim.Handlers());
+    frontsim::GoldTradeAnswers goldTrade(sim.Broadcast());
+    const bool trading = goldTrade.Load(goldPath);
+    if (trading)
+        goldTrade.Install(sim.Handlers());
+    // The day's orders and matches of the data set go out once, when the
+    // first broadcast connection has logged in.
+    std::atomic<bool> stopping{false};
+    std::thread dayTrades([&] {
+        while (trading && !stopping.load()) {
+            if (sim.Broadcast().WaitLoggedIn(1, std::chrono::milliseconds(500))) {
+                goldTrade.PushDayTrades();
+                break;
+            }
+        }
+    });
     frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
     goldBroadcasts.Run(std::chrono::milliseconds(250));
 
@@ -106,6 +124,8 @@ int main(int argc, char** argv)
 
     int sig = 0;
     sigwait(&set, &sig);
+    stopping = true;
+    dayTrades.join();
     goldBroadcasts.Stop();
     sim.Stop();
     return 0;
