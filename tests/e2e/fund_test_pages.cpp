@@ -199,6 +199,21 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
     EXPECT_GE(RowOf(holdings->Grid(), 0, "110002"), 0);
 }
 
+TEST_F(FundPages, ShortPurchaseAnswerReadsBlanksWhereItEnds)
+{
+    w.sim.Fund()->CutAnswer("A003", 224);   // the serial number and nothing after it
+    auto* page = Open<CJJMRDlg>(1);
+    ASSERT_NE(page, nullptr);
+    Select(page->Grid(), RowOf(page->Grid(), 0, "000001"));
+    page->SetDlgItemText(IDC_JJ_AMOUNT, "10");
+    Password();
+    shellwin::Click(page, IDC_JJ_BUY);
+    ASSERT_NE(page->ReceiptWindow(), nullptr);
+    EXPECT_EQ(Value(page->ReceiptWindow(), "交易流水号:").substr(0, 10), "JJ20");
+    EXPECT_EQ(Value(page->ReceiptWindow(), "基金名称:"), "");
+    EXPECT_EQ(Value(page->ReceiptWindow(), "购买金额:"), "0.00");
+}
+
 TEST_F(FundPages, PurchaseChecksStopBeforeAnythingIsSent)
 {
     auto* page = Open<CJJMRDlg>(1);
