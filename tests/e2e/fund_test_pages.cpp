@@ -209,7 +209,7 @@ TEST_F(FundPages, ShortPurchaseAnswerReadsBlanksWhereItEnds)
     Password();
     shellwin::Click(page, IDC_JJ_BUY);
     ASSERT_NE(page->ReceiptWindow(), nullptr);
-    EXPECT_EQ(Value(page->ReceiptWindow(), "交易流水号:").substr(0, 10), "JJ20");
+    EXPECT_EQ(Value(page->ReceiptWindow(), "交易流水号:").substr(0, 4), "JJ20");
     EXPECT_EQ(Value(page->ReceiptWindow(), "基金名称:"), "");
     EXPECT_EQ(Value(page->ReceiptWindow(), "购买金额:"), "0.00");
 }
