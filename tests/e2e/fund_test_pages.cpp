@@ -493,7 +493,11 @@ TEST_F(FundPages, BusinessPagePicture)
     main->SelectTreeItem(4);   // the folder keeps the current page (none)
     EXPECT_EQ(main->GetCurrentPage(), nullptr);
     shellwin::Click(main, CMainBaseDlg::IDC_QUICK3);
-    EXPECT_NE(dynamic_cast<CJJDQCHYCHPCHXDlg*>(main->GetCurrentPage()), nullptr);
+    CDialog* holdings = main->GetCurrentPage();
+    EXPECT_NE(dynamic_cast<CJJDQCHYCHPCHXDlg*>(holdings), nullptr);
+    main->SelectTreeItem(4);   // a folder opens nothing and keeps the page
+    EXPECT_EQ(main->GetCurrentPage(), holdings);
+    EXPECT_EQ(main->GetCurrentItemData(), 9u);
     shellwin::WriteArtifact(main, "fund_business_page");
 }
 
