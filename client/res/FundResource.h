@@ -58,6 +58,11 @@
 #define IDC_JJ_ORDER_KIND        1186
 #define IDC_JJ_ORDER_AMOUNT      1128
 #define IDC_JJ_ORDER_SERIAL      1461
+#define IDC_JJ_CHD_LABEL1        4011
+#define IDC_JJ_CHD_LABEL2        4012
+#define IDC_JJ_CHD_LABEL3        4013
+#define IDC_JJ_CHD_LABEL4        4014
+#define IDC_JJ_CHD_LABEL5        4015
 
 // plan form (209, 210)
 #define IDC_JJ_PLAN_LABEL_CODE   1390

@@ -120,6 +120,16 @@ protected:
     {
         grid.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
+    // The list's click notification for a row (-1: outside every row).
+    static void NotifyClick(CWnd* page, CListCtrl& grid, int row)
+    {
+        NMITEMACTIVATE n{};
+        n.hdr.hwndFrom = grid.GetSafeHwnd();
+        n.hdr.idFrom = IDC_JJ_GRID;
+        n.hdr.code = NM_CLICK;
+        n.iItem = row;
+        page->SendMessage(WM_NOTIFY, IDC_JJ_GRID, reinterpret_cast<LPARAM>(&n));
+    }
     static int RowOf(CListCtrl& grid, int column, const char* text)
     {
         for (int r = 0; r < grid.GetItemCount(); ++r)
@@ -197,6 +207,45 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
     auto* holdings = Open<CJJDQCHYCHPCHXDlg>(9);
     ASSERT_NE(holdings, nullptr);
     EXPECT_GE(RowOf(holdings->Grid(), 0, "110002"), 0);
+}
+
+TEST_F(FundPages, ShortPurchaseAnswerReadsBlanksWhereItEnds)
+{
+    w.sim.Fund()->CutAnswer("A003", 224);   // the serial number and nothing after it
+    auto* page = Open<CJJMRDlg>(1);
+    ASSERT_NE(page, nullptr);
+    Select(page->Grid(), RowOf(page->Grid(), 0, "000001"));
+    page->SetDlgItemText(IDC_JJ_AMOUNT, "10");
+    Password();
+    shellwin::Click(page, IDC_JJ_BUY);
+    ASSERT_NE(page->ReceiptWindow(), nullptr);
+    EXPECT_EQ(Value(page->ReceiptWindow(), "交易流水号:").substr(0, 4), "JJ20");
+    EXPECT_EQ(Value(page->ReceiptWindow(), "基金名称:"), "");
+    EXPECT_EQ(Value(page->ReceiptWindow(), "购买金额:"), "0.00");
+}
+
+TEST_F(FundPages, ClickingARowLoadsItAndClickingOutsideClearsTheForm)
+{
+    auto* page = Open<CJJMRDlg>(1);
+    ASSERT_NE(page, nullptr);
+    NotifyClick(page, page->Grid(), RowOf(page->Grid(), 0, "000002"));
+    EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "000002");
+    ASSERT_NE(page->ChosenProduct(), nullptr);
+    NotifyClick(page, page->Grid(), -1);
+    EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "");
+    EXPECT_EQ(page->ChosenProduct(), nullptr);
+
+    auto* redeem = Open<CJJSHHDlg>(2);
+    ASSERT_NE(redeem, nullptr);
+    w.sim.Fund()->Refuse("A012", "YY3001", "系统维护中");
+    prompts.Answer(services, 1);
+    NotifyClick(redeem, redeem->Grid(), 0);
+    EXPECT_FALSE(redeem->LimitsLoaded());
+    EXPECT_EQ(shellwin::Text(redeem, IDC_JJ_MIN_HOLDING), "");
+    w.sim.ResetKnobs();
+    NotifyClick(redeem, redeem->Grid(), 0);   // clicking again reads the limits again
+    EXPECT_TRUE(redeem->LimitsLoaded());
+    EXPECT_EQ(shellwin::Text(redeem, IDC_JJ_MIN_HOLDING), "50.00");
 }
 
 TEST_F(FundPages, PurchaseChecksStopBeforeAnythingIsSent)
@@ -478,7 +527,11 @@ TEST_F(FundPages, BusinessPagePicture)
     main->SelectTreeItem(4);   // the folder keeps the current page (none)
     EXPECT_EQ(main->GetCurrentPage(), nullptr);
     shellwin::Click(main, CMainBaseDlg::IDC_QUICK3);
-    EXPECT_NE(dynamic_cast<CJJDQCHYCHPCHXDlg*>(main->GetCurrentPage()), nullptr);
+    CDialog* holdings = main->GetCurrentPage();
+    EXPECT_NE(dynamic_cast<CJJDQCHYCHPCHXDlg*>(holdings), nullptr);
+    main->SelectTreeItem(4);   // a folder opens nothing and keeps the page
+    EXPECT_EQ(main->GetCurrentPage(), holdings);
+    EXPECT_EQ(main->GetCurrentItemData(), 9u);
     shellwin::WriteArtifact(main, "fund_business_page");
 }
 

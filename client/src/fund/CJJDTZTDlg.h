@@ -42,6 +42,7 @@ protected:
     afx_msg void OnGridClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -56,4 +57,5 @@ private:
     JJTranHandler::IndexPaging m_paging;
     int m_nChosenRow = -1;
     CReceiptHolder m_receipt;
+    CBottomAnchor m_anchor;
 };

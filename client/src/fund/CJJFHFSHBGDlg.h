@@ -14,6 +14,7 @@
 #include "CComboBox.h"
 #include "CGuiGridCtrl.h"
 #include "CTradeBaseDlg.h"
+#include "FundPageSupport.h"
 #include "JJTranHandler.h"
 
 class CJJFHFSHBGDlg : public CTradeBaseDlg {
@@ -34,6 +35,7 @@ protected:
     afx_msg void OnGridClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -48,4 +50,5 @@ private:
     JJTranHandler::IndexPaging m_paging;
     int m_nChosenRow = -1;
     bool m_bChosen = false;
+    CBottomAnchor m_anchor;
 };

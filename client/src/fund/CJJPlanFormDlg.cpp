@@ -15,6 +15,7 @@
 #include "TextFormat.h"
 
 BEGIN_MESSAGE_MAP(CJJPlanFormDlg, CTradeBaseDlg)
+    ON_WM_SIZE()
     ON_CBN_SELCHANGE(IDC_JJ_PLAN_METHOD, &CJJPlanFormDlg::OnMethodChanged)
     ON_CBN_SELCHANGE(IDC_JJ_PLAN_FLAG, &CJJPlanFormDlg::OnPlanFlagChanged)
     ON_CBN_SELCHANGE(IDC_JJ_PLAN_PERIOD_MODE, &CJJPlanFormDlg::OnPeriodModeChanged)
@@ -286,4 +287,10 @@ std::vector<ReportLine> CJJPlanFormDlg::PlanReceipt(const CString& name, const F
     lines.emplace_back("基金风险等级说明:", CString(risk.fundLevelText));
     lines.emplace_back("风险是否匹配:", CString(risk.matchFlag));
     return lines;
+}
+
+void CJJPlanFormDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CTradeBaseDlg::OnSize(nType, cx, cy);
+    m_anchor.Follow(*this, cy);
 }

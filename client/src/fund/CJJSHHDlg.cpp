@@ -12,6 +12,7 @@
 #include "RspCheck.h"
 
 BEGIN_MESSAGE_MAP(CJJSHHDlg, CTradeBaseDlg)
+    ON_WM_SIZE()
     ON_BN_CLICKED(CListBaseDlg::IDC_PREVPAGE, &CJJSHHDlg::OnPrevPage)
     ON_BN_CLICKED(CListBaseDlg::IDC_NEXTPAGE, &CJJSHHDlg::OnNextPage)
     ON_BN_CLICKED(IDC_JJ_REDEEM, &CJJSHHDlg::OnRedeem)
@@ -40,6 +41,7 @@ void CJJSHHDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CJJSHHDlg::OnInitDialog()
 {
+    m_anchor.Capture(*this, m_nTradeBandHeight);
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("基金赎回");
     m_pList = &m_grid;
@@ -218,4 +220,10 @@ void CJJSHHDlg::OnRedeem()
     lines.emplace_back("基金名称:", name);
     lines.emplace_back("赎回份额:", FormatAmount2(shares));
     m_receipt.Show(this, lines, "基金赎回");
+}
+
+void CJJSHHDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CTradeBaseDlg::OnSize(nType, cx, cy);
+    m_anchor.Follow(*this, cy);
 }
