@@ -104,6 +104,7 @@ protected:
 
     static std::string PageLabel(CWnd* page) { return shellwin::Text(page, CListBaseDlg::IDC_CURPAGE); }
 
+    shellwin::AppFolder app;   // the generated skin pictures
     e2e::E2eEnv& env = e2e::E2eEnv::Get();
     frontsim::FrontSim& sim = env.Sim();
     std::shared_ptr<frontsim::WealthAnswers> answers;

@@ -77,7 +77,13 @@ TEST_F(WealthPages, PurchasePastTheRiskQuestionThenCancelledGivesTheMoneyBack)
     // The purchase is cancellable; cancelling it gives the money back.
     auto* cancel = Open<CLCMRCHXDlg>();
     ASSERT_EQ(cancel->Grid().GetItemCount(), 3);
+    SelectRow(cancel->Grid(), 0);   // a selection that goes away clears the choice
+    EXPECT_TRUE(cancel->HasChoice());
+    SelectRow(cancel->Grid(), -1);
+    EXPECT_FALSE(cancel->HasChoice());
+    EXPECT_EQ(shellwin::Text(cancel, IDC_LC_ORDER_NAME), "");
     SelectRow(cancel->Grid(), 2);
+    EXPECT_EQ(cancel->ChosenSerial().substr(0, 8), "20260105");   // the new order's own serial
     EXPECT_EQ(shellwin::Text(cancel, IDC_LC_ORDER_AMOUNT), "60000.00");
     PasswordOk();
     shellwin::Click(cancel, IDC_LC_CANCEL_BUY);

@@ -64,6 +64,7 @@ protected:
     afx_msg void OnAmountKillFocus();
     afx_msg LRESULT OnAmountChanged(WPARAM, LPARAM);
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -79,4 +80,5 @@ private:
     CString m_code, m_name, m_start, m_maturity, m_holdingAccount, m_orderNo, m_holdingField, m_increment, m_balance;
     std::vector<ReportLine> m_lines;
     wealth::ReceiptWindow m_receipt;
+    wealth::BandLayout m_band;
 };

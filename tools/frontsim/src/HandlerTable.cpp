@@ -8,6 +8,12 @@ void HandlerTable::SetBusiness(const std::string& key, Handler h)
     m_business[key] = std::move(h);
 }
 
+bool HandlerTable::HasBusiness(const std::string& key) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_business.count(key) != 0;
+}
+
 void HandlerTable::SetScript(const std::string& key, Handler h)
 {
     std::lock_guard<std::mutex> g(m_lock);

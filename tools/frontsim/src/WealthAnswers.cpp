@@ -351,6 +351,10 @@ std::shared_ptr<WealthAnswers> RegisterWealthAnswers(HandlerTable& table, std::s
         return nullptr;
     auto answers = std::make_shared<WealthAnswers>(*data);
     answers->Register(table);
+    // The settlement balances: the management answers' D002 when they give
+    // one, else the wealth-management side's.
+    if (!table.HasBusiness("D002"))
+        table.SetBusiness("D002", [a = answers.get()](const ShortRequest& rq, ShortAnswer& s) { a->AnswerD002(rq, s); });
     std::lock_guard<std::mutex> g(g_registryLock);
     // The handlers hold the answers through the table; the registry only
     // finds them again.

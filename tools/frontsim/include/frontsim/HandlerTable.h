@@ -26,6 +26,8 @@ public:
     using Handler = std::function<void(const ShortRequest&, ShortAnswer&)>;
 
     void SetBusiness(const std::string& key, Handler h);
+    // Whether a business handler answers the key (scripts not counted).
+    bool HasBusiness(const std::string& key) const;
     void SetScript(const std::string& key, Handler h);
     void SetFallback(Handler h);
     void ClearScripts();

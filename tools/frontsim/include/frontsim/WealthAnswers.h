@@ -4,8 +4,10 @@
 //
 // RegisterWealthAnswers(table, data) makes the process's answers for that
 // handler table and installs business handlers for every key; tests reach
-// them with WealthAnswersOf(table).  D002 stays with the management answers;
-// AnswerD002 gives the wealth-management side's balances for a test script.
+// them with WealthAnswersOf(table).  D002 stays with the management answers
+// when they answer it; otherwise these answers take it (AnswerD002: the
+// balances of the request's account and currency, the same balances the
+// orders change).
 //
 // Customer: requests name the customer by the wealth-management account
 // (B003, B006-B010, B013-B015), by a holding (B004, B005) or by the ID
