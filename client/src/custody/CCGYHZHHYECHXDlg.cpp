@@ -36,6 +36,10 @@ BOOL CCGYHZHHYECHXDlg::OnInitDialog()
     CustodyPages::FillCustodyAccountCombo(m_cmbFirm);
     for (CGuiLabel& v : m_values)
         v.SetWindowText("");
+    std::vector<unsigned> captions = {IDC_CG_CAPTION_FIRM};
+    for (int i = 0; i < kValueCount; ++i)
+        captions.push_back(IDC_CG_VALUE_CAPTION_FIRST + static_cast<unsigned>(i));
+    CustodyPages::RightAlignedCaptions(this, captions, m_captions);
     return TRUE;
 }
 

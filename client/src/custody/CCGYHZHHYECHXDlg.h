@@ -18,6 +18,9 @@
 #include "CComboBox.h"
 #include "CGuiLabel.h"
 
+#include <memory>
+#include <vector>
+
 class CCGYHZHHYECHXDlg : public CQuery3BaseDlg {
 public:
     enum { IDD = 183 };
@@ -36,4 +39,5 @@ protected:
     CComboBox m_cmbFirm;
     CButtonST m_btnQuery;
     CGuiLabel m_values[kValueCount];
+    std::vector<std::unique_ptr<CGuiLabel>> m_captions;
 };

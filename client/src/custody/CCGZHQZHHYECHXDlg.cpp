@@ -49,6 +49,10 @@ BOOL CCGZHQZHHYECHXDlg::OnInitDialog()
     m_editPassword.SetLengthAndFilter(16, "max");
     for (CGuiLabel& v : m_values)
         v.SetWindowText("");
+    std::vector<unsigned> captions = {IDC_CG_CAPTION_FIRM, IDC_CG_CAPTION_PASSWORD};
+    for (int i = 0; i < kValueCount; ++i)
+        captions.push_back(IDC_CG_VALUE_CAPTION_FIRST + static_cast<unsigned>(i));
+    CustodyPages::RightAlignedCaptions(this, captions, m_captions);
     SkinButtonImages(m_btnKeyboard, "keyboard.bmp", "keyboard.bmp");
     return TRUE;
 }

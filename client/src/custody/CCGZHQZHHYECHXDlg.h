@@ -24,6 +24,9 @@
 #include "CFilterEdit.h"
 #include "CGuiLabel.h"
 
+#include <memory>
+#include <vector>
+
 class CKeyBoard;
 
 class CCGZHQZHHYECHXDlg : public CQuery3BaseDlg {
@@ -50,5 +53,6 @@ protected:
     CButtonST m_btnQuery;
     CButtonST m_btnKeyboard;
     CGuiLabel m_values[kValueCount];
+    std::vector<std::unique_ptr<CGuiLabel>> m_captions;
     CKeyBoard* m_pKeyboard = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "CGLJYMMYZHDlg.h"
 #include "CGTranHandler.h"
+#include "CGuiLabel.h"
 #include "CPromptDlg.h"
 #include "CustodyAccounts.h"
 #include "RspCheck.h"
@@ -33,6 +34,20 @@ bool TradingPasswordAccepted(CWnd* page)
 {
     CGLJYMMYZHDlg dlg(page);
     return dlg.DoModal() == IDOK;
+}
+
+void RightAlignedCaptions(CWnd* page, const std::vector<unsigned>& ids, std::vector<std::unique_ptr<CGuiLabel>>& labels)
+{
+    for (unsigned id : ids) {
+        if (!page->GetDlgItem(static_cast<int>(id)))
+            continue;
+        auto label = std::make_unique<CGuiLabel>();
+        if (!label->SubclassDlgItem(id, page))
+            continue;
+        label->SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        label->Invalidate();
+        labels.push_back(std::move(label));
+    }
 }
 
 ERequest RunCustodyRequest(const char* key, tagReq& req, DepositeMagPkt::tagCustodyRsp& rsp, const char* quietCode)

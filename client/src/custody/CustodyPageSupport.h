@@ -10,6 +10,10 @@
 //   PromptError(text)               the error prompt with OK only
 //   TradingPasswordAccepted(page)   runs the trading-password window modally;
 //                                   true only when it ended with OK
+//   RightAlignedCaptions(page, ids, labels)
+//                                   binds the caption statics to transparent
+//                                   labels drawn right-aligned (the form
+//                                   captions of the query pages)
 //   RunCustodyRequest(key, req, rsp, quietCode)
 //       sends the request on the custody handler (cgTranHandler):
 //       not sent -> ShowCommError(key), kNotSent; the answer's code equal to
@@ -23,9 +27,12 @@
 #include "DepositeMagPkt.h"
 #include "SessionInfo.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class CComboBox;
+class CGuiLabel;
 class CWnd;
 struct tagReq;
 
@@ -37,6 +44,7 @@ void FillCustodyAccountCombo(CComboBox& combo);
 const CustodyAccount* SelectedAccount(const CComboBox& combo);
 void PromptError(const std::string& text);
 bool TradingPasswordAccepted(CWnd* page);
+void RightAlignedCaptions(CWnd* page, const std::vector<unsigned>& ids, std::vector<std::unique_ptr<CGuiLabel>>& labels);
 ERequest RunCustodyRequest(const char* key, tagReq& req, DepositeMagPkt::tagCustodyRsp& rsp,
                            const char* quietCode = nullptr);
 
