@@ -40,6 +40,7 @@ double FillTable(const std::vector<std::string>& utf8Texts, int rows, int cols)
     table.resize(800, 600);
     table.setColumnCount(cols);
     table.show();
+    QApplication::processEvents();   // showing, then its first paint
     QApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
     table.setRowCount(rows);

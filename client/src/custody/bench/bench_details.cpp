@@ -78,6 +78,7 @@ void BM_CustodyDetailsShow(benchmark::State& state)
         page->Create(CCGJYMXCHXDlg::IDD_TODAY, &parent);
         page->ShowWindow(SW_SHOW);
         page->MoveWindow(0, 0, 800, 600);
+        qtbaseline::ProcessEvents();   // showing, then its first paint
         qtbaseline::ProcessEvents();
         const auto start = std::chrono::steady_clock::now();
         std::vector<DepositeMagPkt::tagDetailRow> rows;
