@@ -5,6 +5,7 @@
 #include "CDC.h"
 #include "CResourceScript.h"
 #include "GdiHandles.h"
+#include "PictureCache.h"
 
 namespace {
 CBitmap::ResourceResolver& resolver()
@@ -15,10 +16,7 @@ CBitmap::ResourceResolver& resolver()
 
 QImage readPicture(const QString& file)
 {
-    QImage img;
-    if (file.isEmpty() || !img.load(file))
-        return QImage();
-    return img.convertToFormat(QImage::Format_RGB32);
+    return gdi::CachedPicture(file);
 }
 }  // namespace
 

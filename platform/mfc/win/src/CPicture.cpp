@@ -7,6 +7,7 @@
 
 #include "CDC.h"
 #include "GdiHandles.h"
+#include "PictureCache.h"
 #include "Services.h"
 
 namespace {
@@ -21,17 +22,13 @@ QImage readFile(const char* path, int* err)
 {
     *err = 0;
     const QString file = gdi::localPath(path);
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    gdi::PictureError why = gdi::PictureError::None;
+    QImage img = gdi::CachedPicture(file, &why);
+    if (why == gdi::PictureError::Unreadable)
         *err = QFile::exists(file) ? EACCES : ENOENT;
-        return QImage();
-    }
-    QImage img;
-    if (!img.loadFromData(f.readAll())) {
+    else if (why == gdi::PictureError::Undecodable)
         *err = EINVAL;
-        return QImage();
-    }
-    return img.convertToFormat(QImage::Format_RGB32);
+    return img;
 }
 }  // namespace
 

@@ -398,6 +398,46 @@ TEST(Pictures, LoadImageAndCPictureReadBmpFiles)
     EXPECT_FALSE(missing.Draw(&c.dc, 0, 0));
 }
 
+TEST(Pictures, AKeptPictureIsReadAgainWhenItsFileChanges)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("band.bmp");
+    const QByteArray path = file.toUtf8();
+    QImage small(4, 3, QImage::Format_RGB32);
+    small.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(small.save(file, "BMP"));
+
+    CBitmap first;
+    ASSERT_TRUE(first.LoadFromFile(path.constData()));
+    // Drawing into one loaded copy leaves the kept picture as it was.
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        CBitmap* old = dc.SelectObject(&first);
+        dc.FillSolidRect(0, 0, 4, 3, RGB(0, 255, 0));
+        dc.SelectObject(old);
+    }
+    CPicture again;
+    ASSERT_TRUE(again.Load(path.constData()));
+    Canvas c(10, 10);
+    ASSERT_TRUE(again.Draw(&c.dc, 0, 0));
+    EXPECT_EQ(c.at(1, 1), kRed);
+
+    QImage large(9, 6, QImage::Format_RGB32);
+    large.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(large.save(file, "BMP"));   // another size: the file changed
+    CBitmap changed;
+    ASSERT_TRUE(changed.LoadFromFile(path.constData()));
+    BITMAP bm{};
+    ASSERT_TRUE(changed.GetBitmap(&bm));
+    EXPECT_EQ(bm.bmWidth, 9);
+    EXPECT_EQ(bm.bmHeight, 6);
+
+    ASSERT_TRUE(QFile::remove(file));
+    CBitmap gone;
+    EXPECT_FALSE(gone.LoadFromFile(path.constData()));
+}
+
 TEST(Pictures, MissingFileIsReportedInMessageBox)
 {
     mfc::CTestServices services;
