@@ -18,6 +18,8 @@
 #include "frontsim/FrontSim.h"
 #include "frontsim/GoldAnswers.h"
 #include "frontsim/GoldBroadcaster.h"
+#include "frontsim/GoldNoticeAnswers.h"
+#include "frontsim/GoldNoticeEvents.h"
 
 #include <csignal>
 #include <cstdio>
@@ -93,6 +95,12 @@ int main(int argc, char** argv)
     goldAnswers.Install(sim.Handlers());
     frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
     goldBroadcasts.Run(std::chrono::seconds(1));
+    // Risk server, bulletins and the occasional notices of the gold page.
+    frontsim::GoldNoticeAnswers goldNotices;
+    goldNotices.Load(goldPath);
+    goldNotices.Install(sim.Handlers());
+    frontsim::GoldNoticeEvents goldEvents(goldBroadcasts, goldNotices);
+    goldEvents.Run(std::chrono::seconds(20));
 
     std::string users;
     std::istringstream lines(sim.DemoUsersText());
@@ -103,6 +111,7 @@ int main(int argc, char** argv)
 
     int sig = 0;
     sigwait(&set, &sig);
+    goldEvents.Stop();
     goldBroadcasts.Stop();
     sim.Stop();
     return 0;

@@ -24,6 +24,12 @@ public:
 } // namespace
 #endif
 
+#if QUORIN_HAVE_GOLD_PAGES
+#include "CHJMainDlg.h"
+#include "CHJNotifyTarget.h"
+#include "CQuorinClientDlg.h"
+#endif
+
 CQuorinClientApp theApp;
 
 int main(int argc, char** argv)
@@ -34,6 +40,12 @@ int main(int argc, char** argv)
     businesses.handlers[0] = &theHJTranHandler;
     businesses.gold = &gold;
     businesses.goldReceiver = &theHJTranHandler;
+#endif
+#if QUORIN_HAVE_GOLD_PAGES
+    // Broadcasts reach the gold page's windows through the windowing layer.
+    CHJNotifyTarget::Install();
+    CHJMainDlg::SetScreenLockFlag(&ScreenLockFlag);
+    TheBusinesses().pageMakers[CMainBaseDlg::kGold] = [] { return static_cast<CDialog*>(new CHJMainDlg); };
 #endif
     return AfxWinMain(argc, argv);
 }

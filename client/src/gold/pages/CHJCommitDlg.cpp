@@ -1,0 +1,2 @@
+// Stand-in: see CHJCommitDlg.h.
+#include "CHJCommitDlg.h"

@@ -1,0 +1,2 @@
+// Stand-in: see CHJUpDlg.h.
+#include "CHJUpDlg.h"

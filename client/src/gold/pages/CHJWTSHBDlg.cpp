@@ -1,0 +1,2 @@
+// Stand-in: see CHJWTSHBDlg.h.
+#include "CHJWTSHBDlg.h"
