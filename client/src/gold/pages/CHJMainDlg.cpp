@@ -199,7 +199,11 @@ void CHJMainDlg::OnQuickButton2()
 
 void CHJMainDlg::OnQuickButton3()
 {
-    const hjnotice::RiskDegreeAnswer degree = hjnotice::QueryRiskDegree(m_pHandler);
+    // The prompts run modal loops in which the program may end and take
+    // this page with it: after each, only the handle is looked at.
+    const HWND self = m_hWnd;
+    HJTranHandler::CHJTranHandler* handler = m_pHandler;
+    const hjnotice::RiskDegreeAnswer degree = hjnotice::QueryRiskDegree(handler);
     if (degree.outcome == hjnotice::EOutcome::kNotSent) {
         ShowPrompt("连接风控服务器失败", CPromptDlg::kIconError, 1, 0);
         return;
@@ -210,17 +214,17 @@ void CHJMainDlg::OnQuickButton3()
         ShowPrompt(degree.message.c_str(), CPromptDlg::kIconError, 1, 0);
         ShowPrompt("获取风险度失败", CPromptDlg::kIconError, 1, 0);
     }
-    if (!::IsWindow(m_hWnd))
+    if (!::IsWindow(self))
         return;
 
     const hjnotice::RiskNoticeAnswer notice =
-        hjnotice::QueryPendingRiskNotice(m_pHandler, hjnotice::RequestHeadAccount());
+        hjnotice::QueryPendingRiskNotice(handler, hjnotice::RequestHeadAccount());
     if (notice.outcome == hjnotice::EOutcome::kNotSent) {
         ShowPrompt("连接风控服务器失败", CPromptDlg::kIconError, 1, 0);
         return;
     }
-    if (notice.outcome == hjnotice::EOutcome::kOk && ::IsWindow(m_hWnd))
-        SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(new tagTRiskNotity(notice.notice)));
+    if (notice.outcome == hjnotice::EOutcome::kOk && ::IsWindow(self))
+        ::SendMessage(self, WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(new tagTRiskNotity(notice.notice)), 0);
 }
 
 void CHJMainDlg::ShowRiskDegree(const CString& degree)

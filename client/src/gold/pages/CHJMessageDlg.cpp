@@ -188,9 +188,12 @@ void CHJMessageDlg::OnView()
     StopTimers();
     RunView();
     m_bInView = false;
-    if (m_bCloseAfterView && ::IsWindow(m_hWnd)) {
-        OnClose();
+    if (m_bDeleteAfterView) {   // the window went while the detail ran
+        delete this;
+        return;
     }
+    if (m_bCloseAfterView && ::IsWindow(m_hWnd))
+        OnClose();
 }
 
 void CHJMessageDlg::RunView()
@@ -236,5 +239,10 @@ void CHJMessageDlg::PostNcDestroy()
 {
     if (m_pOwner != nullptr && ::IsWindow(m_hOwner))
         m_pOwner->OnPopupEnded(m_nId, this);
-    CPopupBaseDlg::PostNcDestroy();   // deletes this object
+    if (m_bInView) {
+        // "查看" is still running on this object: it deletes it on return.
+        SetSelfDelete(false);
+        m_bDeleteAfterView = true;
+    }
+    CPopupBaseDlg::PostNcDestroy();   // deletes this object unless held
 }

@@ -23,7 +23,8 @@
 //
 // "查看" (OnView) stops the slide timers while it runs, so the pop-up is
 // neither moved nor closed under a modal detail window; a close that
-// arrives meanwhile is carried out after it.  By kind: "RJDAffirm" posts
+// arrives meanwhile is carried out after it, and a window destroyed
+// meanwhile (its page went) leaves its object alive until "查看" returns.  By kind: "RJDAffirm" posts
 // WM_HJ_GOTO_DAILY_STATEMENT to the owner; "Bourse" sends "8030" and shows
 // CHJBulletinDlg (no answer: "连接服务器失败！" and the pop-up resumes its
 // course); "Member" sends "8031" and shows CHJHYGGCHXXXDlg (no answer:
@@ -104,4 +105,5 @@ private:
     bool m_bKeepShown = true;
     bool m_bInView = false;
     bool m_bCloseAfterView = false;
+    bool m_bDeleteAfterView = false;
 };

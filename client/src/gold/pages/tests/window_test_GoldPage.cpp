@@ -359,6 +359,25 @@ TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
     EXPECT_NE(bourseDlg->GetPosition().x, held.x);   // still sliding in
 }
 
+TEST_F(GoldPage, APageThatGoesWhileViewRunsLeavesThePopupToFinishIt)
+{
+    Open();
+    auto* record = new tagTRiskNotity;
+    record->notify_title = "追加保证金通知";
+    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(record));
+    CHJMessageDlg* popup = OnlyPopup();
+    ASSERT_NE(popup, nullptr);
+    const HWND popupWnd = popup->GetSafeHwnd();
+    services.ScriptModal(CHJRiskNotifyDlg::IDD, [&](const mfc::ModalInfo&) -> INT_PTR {
+        page->DestroyWindow();   // the program ends under the detail window
+        EXPECT_FALSE(::IsWindow(popupWnd));
+        return IDCANCEL;
+    });
+    shellwin::Click(popup, CHJMessageDlg::IDC_VIEW);
+    shellwin::Pump();
+    EXPECT_FALSE(::IsWindow(pageHandle));
+}
+
 TEST_F(GoldPage, RiskCaptionConnectionStateAndTheStartQuery)
 {
     Open();
