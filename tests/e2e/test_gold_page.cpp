@@ -145,7 +145,15 @@ protected:
         services.ScriptModal(CQuorinClientDlg::IDD, [this, use](const mfc::ModalInfo& info) -> INT_PTR {
             auto& main = static_cast<CQuorinClientDlg&>(*info.dialog);
             services.ScriptModal(CHJUnReadBulletins::IDD, [this](const mfc::ModalInfo& list) -> INT_PTR {
-                unreadShown = static_cast<CHJUnReadBulletins&>(*list.dialog).GetGrid().GetItemCount();
+                auto& unread = static_cast<CHJUnReadBulletins&>(*list.dialog);
+                unreadShown = unread.GetGrid().GetItemCount();
+                // The first unread bulletin, opened from the list.
+                unread.GetGrid().SetSelectionMark(0);
+                services.ScriptModal(CHJHYGGCHXXXDlg::IDD, [this](const mfc::ModalInfo& detail) -> INT_PTR {
+                    unreadTitle = static_cast<CHJHYGGCHXXXDlg&>(*detail.dialog).GetTitle().GetString();
+                    return IDOK;
+                });
+                shellwin::Click(list.dialog, CHJUnReadBulletins::IDC_VIEW);
                 return IDCANCEL;
             });
             shellwin::Click(&main, IDC_BTN_GOLD);
@@ -173,6 +181,7 @@ protected:
     shellwin::PromptLog prompts;
     std::unique_ptr<GLTranHandler::CGLTranHandler> handler;
     int unreadShown = -1;
+    std::string unreadTitle;
 };
 
 TEST_F(GoldPageProgram, GoldButtonShowsThePageBroadcastsReachItAndTheForcedLogoutEndsTheProgram)
@@ -185,6 +194,7 @@ TEST_F(GoldPageProgram, GoldButtonShowsThePageBroadcastsReachItAndTheForcedLogou
         EXPECT_TRUE(page.IsWindowVisible());
         EXPECT_TRUE(wndtest::PumpUntil([&] { return unreadShown >= 0 && !page.GetPopups().empty(); }));
         EXPECT_EQ(unreadShown, 1);
+        EXPECT_EQ(unreadTitle, w.notices.MemberBulletins().at(0)[1]);
         ASSERT_NE(FindPopup(page, "RJDAffirm"), nullptr);
         EXPECT_EQ(std::string(FindPopup(page, "RJDAffirm")->GetText()), "您有1天的日结单未确认！");
 
