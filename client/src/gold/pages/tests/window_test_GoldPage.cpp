@@ -87,8 +87,8 @@ protected:
         page->SetHandler(&handler);
         ASSERT_TRUE(page->Create(CMainBaseDlg::IDD, &main));
         pageHandle = page->GetSafeHwnd();
+        page->ShowWindow(SW_SHOW);   // shown, then laid out, as the main window does
         page->MoveWindow(0, 0, 1000, 700);
-        page->ShowWindow(SW_SHOW);
         shellwin::Pump();
     }
 
@@ -172,6 +172,12 @@ TEST_F(GoldPage, OpensWithTreeBoardStatementReminderAndUnreadBulletins)
     for (int id : CHJMainDlg::kNotifyIds)
         EXPECT_EQ(CTranHandler::GetNotifyWnds(&handler, id)->Snapshot(), std::vector<HWND>{pageHandle}) << id;
     EXPECT_EQ(g_hConnStateWnd.load(), pageHandle);
+
+    page->SelectTreeItem(2);
+    tagCustRiskDegreeChange change;
+    change.risk_degree1 = "0.8567";
+    page->SendMessage(WM_HJ_RISK_DEGREE_CHANGE, reinterpret_cast<WPARAM>(&change));
+    page->SendMessage(WM_HJ_CONN_STATE, 1);
     shellwin::WriteArtifact(page, "gold_page");
 }
 
