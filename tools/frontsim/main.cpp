@@ -20,6 +20,8 @@
 #include "frontsim/GoldBroadcaster.h"
 #include "frontsim/ReportAnswers.h"
 #include "frontsim/GoldTradeAnswers.h"
+#include "frontsim/GoldNoticeAnswers.h"
+#include "frontsim/GoldNoticeEvents.h"
 
 #include <atomic>
 #include <csignal>
@@ -114,6 +116,13 @@ int main(int argc, char** argv)
     });
     frontsim::GoldBroadcaster goldBroadcasts(sim.Broadcast(), gold);
     goldBroadcasts.Run(std::chrono::milliseconds(250));
+    goldBroadcasts.Run(std::chrono::seconds(1));
+    // Risk server, bulletins and the occasional notices of the gold page.
+    frontsim::GoldNoticeAnswers goldNotices;
+    goldNotices.Load(goldPath);
+    goldNotices.Install(sim.Handlers());
+    frontsim::GoldNoticeEvents goldEvents(goldBroadcasts, goldNotices);
+    goldEvents.Run(std::chrono::seconds(20));
 
     std::string users;
     std::istringstream lines(sim.DemoUsersText());
@@ -126,6 +135,7 @@ int main(int argc, char** argv)
     sigwait(&set, &sig);
     stopping = true;
     dayTrades.join();
+    goldEvents.Stop();
     goldBroadcasts.Stop();
     sim.Stop();
     return 0;

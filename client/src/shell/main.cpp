@@ -10,24 +10,8 @@
 
 #if QUORIN_HAVE_GOLD_ENGINE
 #include "CHJTranHandler.h"
-#include "CWnd.h"
-#include "NotifyTarget.h"
 
 namespace {
-
-// The handlers reach the pages' windows (quotations, states, returns)
-// through the windowing layer's messages.
-class CWindowNotifyTarget : public CNotifyTarget {
-public:
-    std::intptr_t Send(HWND wnd, unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) override
-    {
-        return ::SendMessage(wnd, message, wParam, lParam);
-    }
-    bool Post(HWND wnd, unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) override
-    {
-        return ::PostMessage(wnd, message, wParam, lParam) != FALSE;
-    }
-};
 
 // The gold engine as the main window's gold button uses it.
 class CGoldEngineBusiness : public IGoldBusiness {
@@ -55,6 +39,11 @@ public:
 #include "CLCMainDlg.h"
 #include "LCTranHandler.h"
 #endif
+#if QUORIN_HAVE_GOLD_PAGES
+#include "CHJMainDlg.h"
+#include "CHJNotifyTarget.h"
+#include "CQuorinClientDlg.h"
+#endif
 
 CQuorinClientApp theApp;
 
@@ -62,9 +51,6 @@ int main(int argc, char** argv)
 {
 #if QUORIN_HAVE_GOLD_ENGINE
     static CGoldEngineBusiness gold;
-    static CWindowNotifyTarget windowTarget;
-    if (CNotifyTarget::Get() == nullptr)
-        CNotifyTarget::Set(&windowTarget);
     ShellBusinesses& businesses = TheBusinesses();
     businesses.handlers[0] = &theHJTranHandler;
     businesses.gold = &gold;
@@ -84,6 +70,12 @@ int main(int argc, char** argv)
 #if QUORIN_HAVE_WEALTH
     TheBusinesses().handlers[2] = &lcTranHandler;
     TheBusinesses().pageMakers[2] = [] { return new CLCMainDlg; };
+#endif
+#if QUORIN_HAVE_GOLD_PAGES
+    // Broadcasts reach the gold page's windows through the windowing layer.
+    CHJNotifyTarget::Install();
+    CHJMainDlg::SetScreenLockFlag(&ScreenLockFlag);
+    TheBusinesses().pageMakers[CMainBaseDlg::kGold] = [] { return static_cast<CDialog*>(new CHJMainDlg); };
 #endif
     return AfxWinMain(argc, argv);
 }

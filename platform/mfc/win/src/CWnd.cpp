@@ -1,4 +1,5 @@
 #include "CWnd.h"
+#include "WinPostDrop.h"
 
 #include "CDataExchange.h"
 #include "CQtServices.h"
@@ -790,6 +791,11 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return WndRegistry::Instance().Post(hWnd, message, wParam, lParam);
+}
+
+BOOL PostMessageOrDrop(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DroppedPostFn dropped)
+{
+    return WndRegistry::Instance().Post(hWnd, message, wParam, lParam, dropped);
 }
 
 void PostQuitMessage(int nExitCode) { QCoreApplication::exit(nExitCode); }

@@ -13,13 +13,28 @@ namespace {
 const QEvent::Type kSendEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A1);
 const QEvent::Type kPostEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A2);
 
+// A posted message.  One that is destroyed without having reached its
+// window (Qt discards the queue at the end, or the window was gone) calls
+// its drop function, so a heap record it carries is not lost.
 class PostedMessage : public QEvent {
 public:
-    PostedMessage(HWND h, UINT m, WPARAM w, LPARAM l) : QEvent(kPostEvent), hWnd(h), message(m), wParam(w), lParam(l) {}
+    PostedMessage(HWND h, UINT m, WPARAM w, LPARAM l, DroppedPostFn d)
+        : QEvent(kPostEvent), hWnd(h), message(m), wParam(w), lParam(l), dropped(d)
+    {
+    }
+    ~PostedMessage() override
+    {
+        if (dropped && !delivered)
+            dropped(message, wParam, lParam);
+    }
+    PostedMessage(const PostedMessage&) = delete;
+    PostedMessage& operator=(const PostedMessage&) = delete;
     HWND hWnd;
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    DroppedPostFn dropped;
+    bool delivered = false;
 };
 
 std::uintptr_t Key(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
@@ -115,11 +130,11 @@ LRESULT WndRegistry::Send(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return send->result;
 }
 
-bool WndRegistry::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+bool WndRegistry::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DroppedPostFn dropped)
 {
     if (!IsLive(hWnd))
         return false;
-    QCoreApplication::postEvent(this, new PostedMessage(hWnd, message, wParam, lParam));
+    QCoreApplication::postEvent(this, new PostedMessage(hWnd, message, wParam, lParam, dropped));
     return true;
 }
 
@@ -147,21 +162,22 @@ void WndRegistry::RunSend(const std::shared_ptr<PendingSend>& send)
     Complete(send, result);
 }
 
-void WndRegistry::DeliverQueued(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+bool WndRegistry::DeliverQueued(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* wnd = Instance().Lookup(hWnd);
     if (!wnd)
-        return;
+        return false;
     MSG msg;
     msg.hwnd = hWnd;
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
     if (WndInput::PreTranslate(&msg))
-        return;
+        return true;
     wnd = Instance().Lookup(hWnd);   // the walk may have destroyed it
     if (wnd)
         wnd->WindowProc(message, wParam, lParam);
+    return true;
 }
 
 bool WndRegistry::event(QEvent* event)
@@ -173,10 +189,11 @@ bool WndRegistry::event(QEvent* event)
     if (event->type() == kPostEvent) {
         auto* posted = static_cast<PostedMessage*>(event);
         if (posted->message == WM_QUIT) {
+            posted->delivered = true;
             QCoreApplication::exit(static_cast<int>(posted->wParam));
             return true;
         }
-        DeliverQueued(posted->hWnd, posted->message, posted->wParam, posted->lParam);
+        posted->delivered = DeliverQueued(posted->hWnd, posted->message, posted->wParam, posted->lParam);
         return true;
     }
     return QObject::event(event);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "CWnd.h"
+#include "WinPostDrop.h"
 
 #include <QObject>
 
@@ -42,11 +43,14 @@ public:
 
     bool IsUiThread() const;
     LRESULT Send(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-    bool Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // `dropped` (may be null) is called when the queued message finds no
+    // window at delivery or is discarded undelivered.
+    bool Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DroppedPostFn dropped = nullptr);
 
     // Delivers a message taken from the queue (posted or timer): the
-    // PreTranslateMessage walk, then WindowProc.
-    static void DeliverQueued(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // PreTranslateMessage walk, then WindowProc.  False when the window was
+    // gone before the walk began.
+    static bool DeliverQueued(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     bool event(QEvent* event) override;

@@ -3,6 +3,7 @@
 // themselves from their own handlers.
 #include "CButton.h"
 #include "CDialog.h"
+#include "WinPostDrop.h"
 #include "WinTestSupport.h"
 
 #include <QPointer>
@@ -212,3 +213,52 @@ TEST(Destroy, DeletingTheObjectDestroysTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::pair<UINT, WPARAM>> g_dropped;
+
+void RecordDropped(UINT message, WPARAM wParam, LPARAM)
+{
+    g_dropped.emplace_back(message, wParam);
+}
+
+class Receiver : public CWnd {
+public:
+    std::vector<WPARAM> got;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_USER + 7)
+            got.push_back(wParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+// A message that carries a heap record is handed back when its window went
+// away between the post and the delivery, and only then.
+TEST(Destroy, PostsToAWindowDestroyedBeforeDeliveryAreHandedBack)
+{
+    g_dropped.clear();
+    Receiver live;
+    Receiver doomed;
+    ASSERT_TRUE(live.CreateEx(0, "T", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(doomed.CreateEx(0, "T", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    const HWND doomedHandle = doomed.GetSafeHwnd();
+
+    EXPECT_TRUE(::PostMessageOrDrop(live.GetSafeHwnd(), WM_USER + 7, 1, 0, &RecordDropped));
+    EXPECT_TRUE(::PostMessageOrDrop(doomedHandle, WM_USER + 7, 2, 0, &RecordDropped));
+    doomed.DestroyWindow();
+    wintest::Pump();
+    EXPECT_EQ(live.got, std::vector<WPARAM>{1});
+    EXPECT_TRUE(doomed.got.empty());
+    ASSERT_EQ(g_dropped.size(), 1u);
+    EXPECT_EQ(g_dropped[0], std::make_pair(UINT(WM_USER + 7), WPARAM(2)));
+
+    // Refused at once: the caller keeps the record, nothing is handed back.
+    EXPECT_FALSE(::PostMessageOrDrop(doomedHandle, WM_USER + 7, 3, 0, &RecordDropped));
+    wintest::Pump();
+    EXPECT_EQ(g_dropped.size(), 1u);
+    live.DestroyWindow();
+}

@@ -1,0 +1,439 @@
+// The gold business page and its pop-ups on the offscreen platform, without
+// a front end: the tree, the board, the order entry on F2, the pop-ups that
+// the broadcasts make (their slide on the services clock, "查看", closing by
+// id), the risk caption, the connection state, the forced logout and the
+// end of the page.  Answers from a front end are the end-to-end test's part.
+#include "CHJCommitDlg.h"
+#include "CHJMainDlg.h"
+#include "CHJMessageDlg.h"
+#include "CHJNotifyTarget.h"
+#include "CHJRiskNotifyDlg.h"
+#include "CHJTranHandler.h"
+#include "CHJUnReadBulletins.h"
+#include "CHJUpDlg.h"
+#include "CHJWTSHBDlg.h"
+#include "HJPageMessages.h"
+#include "HJSessionInfo.h"
+#include "NotifyWndList.h"
+#include "ShellWindowTestSupport.h"
+
+#include "CBroadcastPacket.h"
+#include "CWinApp.h"
+#include "OwnedWindows.h"
+#include "WinHotKey.h"
+
+#include <thread>
+
+namespace {
+
+using HJTranHandler::CHJTranHandler;
+
+CWinApp g_app;
+
+// The application's main window: counts the close messages it gets.
+class MainWindow : public CWnd {
+public:
+    int closes = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CLOSE) {
+            ++closes;
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+ArrayListMsg Row(std::initializer_list<const char*> cells)
+{
+    ArrayListMsg row;
+    for (const char* c : cells)
+        row.AddValue(std::string(c));
+    return row;
+}
+
+class GoldPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shellwin::LoadClientResources());
+        handler.InitNotifyLists();
+        CHJNotifyTarget::Install();
+        ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 728), nullptr, 0));
+        g_app.m_pMainWnd = &main;
+        CHJMainDlg::SetScreenLockFlag(&lockFlag);
+    }
+    void TearDown() override
+    {
+        if (page && ::IsWindow(pageHandle))
+            page->DestroyWindow();
+        shellwin::Pump();
+        g_app.m_pMainWnd = nullptr;
+        main.DestroyWindow();
+        CHJNotifyTarget::Uninstall();
+        hjSessionInfo.Set(HJSessionValues());
+    }
+
+    // Opens the page with `reminders` unconfirmed statements and the given
+    // unread bulletins (the unread list, when shown, is answered by `unread`).
+    void Open(int reminders = 0, ArrayListMsg unread = ArrayListMsg())
+    {
+        HJSessionValues v;
+        v.user_id = "8800012345";
+        v.no_affirm_rpt_num = reminders;
+        v.alm_noread_bulletin_list = unread;
+        hjSessionInfo.Set(v);
+        page = new CHJMainDlg;
+        page->SetHandler(&handler);
+        ASSERT_TRUE(page->Create(CMainBaseDlg::IDD, &main));
+        pageHandle = page->GetSafeHwnd();
+        page->ShowWindow(SW_SHOW);   // shown, then laid out, as the main window does
+        page->MoveWindow(0, 0, 1000, 700);
+        shellwin::Pump();
+    }
+
+    // Lets the start timer run its risk query (no front end: one prompt).
+    void PassStartQuery()
+    {
+        prompts.Answer(services);
+        services.Advance(std::chrono::milliseconds(CHJMainDlg::kStartDelayMs));
+        ASSERT_EQ(prompts.Texts(), std::vector<std::string>{"连接风控服务器失败"});
+        prompts.prompts.clear();
+    }
+
+    CHJMessageDlg* Popup(int id)
+    {
+        auto it = page->GetPopups().find(id);
+        return it == page->GetPopups().end() ? nullptr : it->second;
+    }
+    CHJMessageDlg* OnlyPopup()
+    {
+        return page->GetPopups().size() == 1 ? page->GetPopups().begin()->second : nullptr;
+    }
+    std::string Status() { return shellwin::Text(page, CMainBaseDlg::IDC_STATUS); }
+
+    mfc::CGTestServices services;
+    shellwin::AppFolder app;
+    shellwin::PromptLog prompts;
+    CHJTranHandler handler;
+    MainWindow main;
+    CHJMainDlg* page = nullptr;
+    HWND pageHandle = nullptr;
+    int lockFlag = 0;
+};
+
+TEST_F(GoldPage, OpensWithTreeBoardStatementReminderAndUnreadBulletins)
+{
+    std::vector<std::string> unreadRows;
+    services.ScriptModal(CHJUnReadBulletins::IDD, [&](const mfc::ModalInfo& info) -> INT_PTR {
+        auto& list = static_cast<CHJUnReadBulletins&>(*info.dialog);
+        for (int r = 0; r < list.GetGrid().GetItemCount(); ++r)
+            unreadRows.push_back(std::string(list.GetGrid().GetItemText(r, 0)) + "|" +
+                                 std::string(list.GetGrid().GetItemText(r, 1)));
+        prompts.Answer(services);
+        shellwin::Click(info.dialog, CHJUnReadBulletins::IDC_VIEW);   // nothing selected
+        return IDCANCEL;
+    });
+    ArrayListMsg unread;
+    unread.AddValue(Row({"B0001", "交易时间调整通知"}));
+    Open(3, unread);
+
+    EXPECT_EQ(unreadRows, std::vector<std::string>{"B0001|交易时间调整通知"});
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"请先选中项"});
+    ASSERT_NE(OnlyPopup(), nullptr);
+    EXPECT_EQ(std::string(OnlyPopup()->GetText()), "您有3天的日结单未确认！");
+    EXPECT_EQ(std::string(OnlyPopup()->GetKind()), "RJDAffirm");
+
+    ASSERT_NE(page->GetBoard(), nullptr);
+    EXPECT_EQ(page->GetBoard()->GetLoadCount(), 1);
+    CRect board;
+    page->GetBoard()->GetWindowRect(&board);
+    page->ScreenToClient(&board);
+    EXPECT_EQ(board.left, 194);
+    EXPECT_EQ(board.top, 40);
+    EXPECT_EQ(board.Width(), 1000 - 199);
+    EXPECT_EQ(board.Height(), 200);
+
+    // The tree: 21 items; item 2 opens the order panel (the tree selects its
+    // first item when it first gets the focus), folders open nothing, items
+    // without a page show their instruction only.
+    CTreeCtrl& tree = page->GetTree();
+    EXPECT_EQ(tree.GetCount(), 21u);
+    page->SelectTreeItem(2);
+    CDialog* panel = page->GetCurrentPage();
+    EXPECT_NE(dynamic_cast<CHJWTSHBDlg*>(panel), nullptr);
+    page->SelectTreeItem(20);
+    EXPECT_EQ(page->GetCurrentPage(), panel);
+    page->SelectTreeItem(42);
+    EXPECT_EQ(page->GetCurrentPage(), nullptr);
+    EXPECT_EQ(page->GetCurrentItemData(), 42u);
+    EXPECT_NE(Status().find("断开"), std::string::npos);
+
+    for (int id : CHJMainDlg::kNotifyIds)
+        EXPECT_EQ(CTranHandler::GetNotifyWnds(&handler, id)->Snapshot(), std::vector<HWND>{pageHandle}) << id;
+    EXPECT_EQ(g_hConnStateWnd.load(), pageHandle);
+
+    page->SelectTreeItem(2);
+    tagCustRiskDegreeChange change;
+    change.risk_degree1 = "0.8567";
+    page->SendMessage(WM_HJ_RISK_DEGREE_CHANGE, reinterpret_cast<WPARAM>(&change));
+    page->SendMessage(WM_HJ_CONN_STATE, 1);
+    shellwin::WriteArtifact(page, "gold_page");
+}
+
+TEST_F(GoldPage, NoReminderWithoutUnconfirmedStatementsAndNoListWithoutUnreadBulletins)
+{
+    Open(0);
+    EXPECT_TRUE(page->GetPopups().empty());
+    EXPECT_TRUE(services.Modals().empty());
+}
+
+TEST_F(GoldPage, F2OpensTheOrderEntryWhileThePageIsVisible)
+{
+    Open();
+    page->SendMessage(WM_HOTKEY, CHJMainDlg::kHotKeyId, MAKELPARAM(0, 0x71));
+    CHJCommitDlg* entry = page->GetOrderEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->IsWindowVisible());
+    EXPECT_EQ(entry->GetContractChanges(), 1);
+    EXPECT_EQ(entry->GetRefreshes(), 1);
+    EXPECT_NE(dynamic_cast<CHJWTSHBDlg*>(page->GetCurrentPage()), nullptr);
+    CDialog* panel = page->GetCurrentPage();
+
+    // The second F2 reuses the window, empties the quantity, keeps the panel.
+    entry->SetDlgItemText(CHJCommitDlg::IDC_QUANTITY, "5");
+    page->SendMessage(WM_HOTKEY, CHJMainDlg::kHotKeyId, MAKELPARAM(0, 0x71));
+    EXPECT_EQ(page->GetOrderEntry(), entry);
+    EXPECT_EQ(entry->GetContractChanges(), 2);
+    EXPECT_EQ(shellwin::Text(entry, CHJCommitDlg::IDC_QUANTITY), "");
+    EXPECT_EQ(page->GetCurrentPage(), panel);
+
+    // Another business shown: F2 does nothing.
+    page->ShowWindow(SW_HIDE);
+    page->SendMessage(WM_HOTKEY, CHJMainDlg::kHotKeyId, MAKELPARAM(0, 0x71));
+    EXPECT_EQ(entry->GetContractChanges(), 2);
+
+    // The key itself, pressed in one of the program's windows.
+    page->ShowWindow(SW_SHOW);
+    page->GetTree().SetFocus();
+    shellwin::Key(&page->GetTree(), 0x71);
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return entry->GetContractChanges() == 3; }, std::chrono::seconds(5)));
+}
+
+TEST_F(GoldPage, BroadcastsBecomePopupsAndCloseByIdReachesLiveOnesOnly)
+{
+    Open();
+    // A member bulletin through the handler, dispatched on another thread.
+    std::thread network([&] {
+        CBroadcastPacket p("onNewMemberBulletin");
+        p.AddParameter("bulletin_id", std::string("B0002"));
+        p.AddParameter("title", std::string("保证金比例调整"));
+        handler.OnRecvPacket(p);
+    });
+    network.join();
+    ASSERT_TRUE(wndtest::PumpUntil([&] { return page->GetPopups().size() == 1; }));
+    CHJMessageDlg* member = OnlyPopup();
+    EXPECT_EQ(std::string(member->GetKey()), "B0002");
+    EXPECT_EQ(std::string(member->GetText()), "保证金比例调整");
+    EXPECT_EQ(std::string(shellwin::Text(member, CHJMessageDlg::IDC_TEXT)), "保证金比例调整");
+    const int memberId = member->GetId();
+
+    // An exchange bulletin is shown but kept in no map; a risk notice is.
+    auto* bourse = new tagTNewBourseBulletin;
+    bourse->seq_no = "E7";
+    bourse->title = "交易所公告";
+    page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(bourse));
+    auto* risk = new tagTRiskNotity;
+    risk->notify_title = "追加保证金通知";
+    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(risk));
+    ASSERT_EQ(page->GetPopups().size(), 2u);
+    EXPECT_EQ(std::string(Popup(memberId + 1)->GetText()), "追加保证金通知");
+    shellwin::WriteArtifact(Popup(memberId + 1), "gold_popup");
+
+    const HWND memberWnd = member->GetSafeHwnd();
+    page->SendMessage(WM_HJ_CLOSE_POPUP, 0, memberId);
+    EXPECT_FALSE(::IsWindow(memberWnd));
+    EXPECT_EQ(Popup(memberId), nullptr);
+    page->SendMessage(WM_HJ_CLOSE_POPUP, 0, memberId);   // ended: nothing
+    page->SendMessage(WM_HJ_CLOSE_POPUP, 0, 999);
+    EXPECT_EQ(page->GetPopups().size(), 1u);
+}
+
+TEST_F(GoldPage, PopupsSlideOnTheServicesClock)
+{
+    // Taskbar at the bottom: the pop-up rises and stays.
+    services.SetScreen({1024, 768}, {0, 0, 1024, 728});
+    Open();
+    PassStartQuery();
+    page->SendMessage(WM_HJ_SYS_INIT);
+    CHJMessageDlg* stays = OnlyPopup();
+    ASSERT_NE(stays, nullptr);
+    EXPECT_EQ(std::string(stays->GetText()), "您上个交易日日结单未确认！");
+    EXPECT_EQ(stays->GetPlan().direction, 4);
+    services.Advance(std::chrono::seconds(10));
+    EXPECT_EQ(stays->GetState(), 4);
+    CRect r;
+    stays->GetWindowRect(&r);
+    EXPECT_EQ(r.right, 1024);
+    EXPECT_EQ(r.bottom, 728);
+
+    // Taskbar on the left: in from the left, 3000 ms, out again, closed.
+    services.SetScreen({1024, 768}, {40, 0, 1024, 768});
+    page->SendMessage(WM_HJ_SYS_INIT);
+    ASSERT_EQ(page->GetPopups().size(), 2u);
+    CHJMessageDlg* passes = Popup(1);
+    ASSERT_NE(passes, nullptr);
+    const HWND passesWnd = passes->GetSafeHwnd();
+    EXPECT_EQ(passes->GetPlan().direction, 2);
+    const int width = passes->GetPlan().travel;
+    services.Advance(std::chrono::milliseconds(passes->GetPlan().periodIn * (width / 2 + 1)));
+    EXPECT_EQ(passes->GetState(), 2);
+    EXPECT_EQ(passes->GetPosition().x, 40);
+    services.Advance(std::chrono::milliseconds(2900));
+    EXPECT_EQ(passes->GetState(), 2);
+    services.Advance(std::chrono::seconds(5));
+    shellwin::Pump();
+    EXPECT_FALSE(::IsWindow(passesWnd));
+    EXPECT_EQ(page->GetPopups().size(), 1u);
+}
+
+TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
+{
+    services.SetScreen({1024, 768}, {40, 0, 1024, 768});
+    Open();
+    PassStartQuery();
+    auto* record = new tagTRiskNotity;
+    record->acct_no = "8800012345";
+    record->notify_title = "追加保证金通知";
+    record->notify_content = "请追加保证金。";
+    record->risk_idx2 = "1.052";
+    record->call_margin = "25000";
+    record->exch_date = "20261214093000";
+    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(record));
+    CHJMessageDlg* popup = OnlyPopup();
+    ASSERT_NE(popup, nullptr);
+    const HWND popupWnd = popup->GetSafeHwnd();
+    services.Advance(std::chrono::milliseconds(40));
+    const POINT before = popup->GetPosition();
+
+    std::map<int, std::string> shown;
+    services.ScriptModal(CHJRiskNotifyDlg::IDD, [&](const mfc::ModalInfo& info) -> INT_PTR {
+        for (int id : {1030, 1144, 1145, 1146, 1147, 1143})
+            shown[id] = shellwin::Text(info.dialog, id);
+        services.Advance(std::chrono::seconds(20));   // the pop-up holds still meanwhile
+        EXPECT_TRUE(::IsWindow(popupWnd));
+        EXPECT_EQ(popup->GetPosition().x, before.x);
+        return IDCANCEL;
+    });
+    shellwin::Click(popup, CHJMessageDlg::IDC_VIEW);
+    EXPECT_EQ(shown[1030], "追加保证金通知");
+    EXPECT_EQ(shown[1144], "8800012345");
+    EXPECT_EQ(shown[1145], "1.052");
+    EXPECT_EQ(shown[1146], "25,000.00");
+    EXPECT_EQ(shown[1147], "2026-12-14");
+    EXPECT_EQ(shown[1143], "请追加保证金。");
+    services.Advance(std::chrono::seconds(5));
+    shellwin::Pump();
+    EXPECT_FALSE(::IsWindow(popupWnd));
+    EXPECT_TRUE(page->GetPopups().empty());
+
+    // A statement reminder's "查看" opens the daily statement item.
+    page->SendMessage(WM_HJ_SYS_INIT);
+    shellwin::Click(OnlyPopup(), CHJMessageDlg::IDC_VIEW);
+    shellwin::Pump();
+    EXPECT_EQ(page->GetCurrentItemData(), 41u);
+
+    // An exchange bulletin whose request cannot go out keeps its course.
+    auto* bourse = new tagTNewBourseBulletin;
+    bourse->seq_no = "E7";
+    bourse->title = "交易所公告";
+    page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(bourse));
+    std::vector<HWND> owned = GetOwnedWindows(pageHandle, false);
+    CHJMessageDlg* bourseDlg = nullptr;
+    for (HWND h : owned)
+        if (auto* d = dynamic_cast<CHJMessageDlg*>(CWnd::FromHandle(h)); d && d->GetKind() == "Bourse")
+            bourseDlg = d;
+    ASSERT_NE(bourseDlg, nullptr);
+    services.Advance(std::chrono::milliseconds(40));
+    const int state = bourseDlg->GetState();
+    prompts.Answer(services);
+    shellwin::Click(bourseDlg, CHJMessageDlg::IDC_VIEW);
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"连接服务器失败！"});
+    EXPECT_EQ(bourseDlg->GetState(), state);
+    const POINT held = bourseDlg->GetPosition();
+    services.Advance(std::chrono::milliseconds(40));
+    EXPECT_NE(bourseDlg->GetPosition().x, held.x);   // still sliding in
+}
+
+TEST_F(GoldPage, APageThatGoesWhileViewRunsLeavesThePopupToFinishIt)
+{
+    Open();
+    auto* record = new tagTRiskNotity;
+    record->notify_title = "追加保证金通知";
+    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(record));
+    CHJMessageDlg* popup = OnlyPopup();
+    ASSERT_NE(popup, nullptr);
+    const HWND popupWnd = popup->GetSafeHwnd();
+    services.ScriptModal(CHJRiskNotifyDlg::IDD, [&](const mfc::ModalInfo&) -> INT_PTR {
+        page->DestroyWindow();   // the program ends under the detail window
+        EXPECT_FALSE(::IsWindow(popupWnd));
+        return IDCANCEL;
+    });
+    shellwin::Click(popup, CHJMessageDlg::IDC_VIEW);
+    shellwin::Pump();
+    EXPECT_FALSE(::IsWindow(pageHandle));
+}
+
+TEST_F(GoldPage, RiskCaptionConnectionStateAndTheStartQuery)
+{
+    Open();
+    tagCustRiskDegreeChange change;
+    change.risk_degree1 = "0.8567";
+    page->SendMessage(WM_HJ_RISK_DEGREE_CHANGE, reinterpret_cast<WPARAM>(&change));
+    EXPECT_EQ(std::string(page->GetRiskCaption()), "     风险度： 86%");
+
+    page->SendMessage(WM_HJ_CONN_STATE, 1);
+    EXPECT_NE(Status().find("连接状态:  连接"), std::string::npos);
+    page->SendMessage(WM_HJ_CONN_STATE, 2);
+    EXPECT_NE(Status().find("连接状态:  断开"), std::string::npos);
+
+    // Three seconds after opening: the risk server cannot be reached, one
+    // prompt, no second query, the caption stays.
+    prompts.Answer(services);
+    services.Advance(std::chrono::milliseconds(2999));
+    EXPECT_TRUE(prompts.prompts.empty());
+    services.Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"连接风控服务器失败"});
+    services.Advance(std::chrono::seconds(10));
+    EXPECT_EQ(prompts.prompts.size(), 1u);
+    EXPECT_EQ(std::string(page->GetRiskCaption()), "     风险度： 86%");
+}
+
+TEST_F(GoldPage, ForcedLogoutClosesTheProgramWithoutAsking)
+{
+    Open();
+    prompts.Answer(services);
+    page->SendMessage(WM_HJ_FORCE_LOGOUT);
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"当前账号已在其他地方登录，您将被强制退出！"});
+    EXPECT_EQ(prompts.prompts[0].icon, CPromptDlg::kIconError);
+    EXPECT_EQ(lockFlag, 1);
+    EXPECT_EQ(main.closes, 1);
+}
+
+TEST_F(GoldPage, ClosingThePageUnregistersItAndDropsThePostsStillQueued)
+{
+    Open();
+    // Records posted to the page just before it goes are freed, not lost
+    // (the leak checker of the sanitizer build sees it).
+    auto* bulletin = new tagTNewMemberBulletin;
+    bulletin->title = "x";
+    EXPECT_TRUE(CNotifyTarget::PostTo(pageHandle, WM_HJ_MEMBER_BULLETIN, reinterpret_cast<WPARAM>(bulletin), 0));
+    page->DestroyWindow();
+    shellwin::Pump();
+    for (int id : CHJMainDlg::kNotifyIds)
+        EXPECT_EQ(CTranHandler::GetNotifyWnds(&handler, id)->Size(), 0u) << id;
+    EXPECT_EQ(g_hConnStateWnd.load(), nullptr);
+    EXPECT_FALSE(CNotifyTarget::PostTo(pageHandle, WM_HJ_SYS_INIT, 0, 0));
+}
+
+} // namespace
