@@ -53,7 +53,7 @@ public:
             return 0;
         }
         if (message == goldtrade::kMsgSelectQuotation) {
-            selected = reinterpret_cast<const char*>(wParam);
+            selected = reinterpret_cast<const CString*>(wParam)->GetString();
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);

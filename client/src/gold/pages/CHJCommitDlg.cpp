@@ -216,8 +216,10 @@ void CHJCommitDlg::OnSelchangeContract()
     SetText(IDC_HJT_PRICE, "");
     SetText(IDC_HJT_MAX, "");
     CWnd* board = m_pBoard ? m_pBoard : GetParent();
-    if (board && ::IsWindow(board->m_hWnd))
-        board->SendMessage(goldtrade::kMsgSelectQuotation, reinterpret_cast<WPARAM>(code.c_str()), 0);
+    if (board && ::IsWindow(board->m_hWnd)) {
+        const CString text(code.c_str());
+        board->SendMessage(goldtrade::kMsgSelectQuotation, reinterpret_cast<WPARAM>(&text), 0);
+    }
     RedrawValueLabels();
 }
 

@@ -137,6 +137,9 @@ BOOL CHJMainDlg::OnInitDialog()
     m_pBoard = new CHJUpDlg;
     if (m_pBoard->Create(kBoardTemplate, this)) {
         m_hBoard = m_pBoard->GetSafeHwnd();
+        m_pBoard->SetOrderEntryFinder([this]() -> CWnd* {
+            return m_pOrderEntry != nullptr && ::IsWindow(m_pOrderEntry->GetSafeHwnd()) ? m_pOrderEntry : nullptr;
+        });
         m_pBoard->ShowWindow(SW_SHOW);
         m_pBoard->LoadBoard();
     } else {
@@ -370,14 +373,12 @@ LRESULT CHJMainDlg::OnOpenOrderEntry(WPARAM, LPARAM)
         if (!m_pOrderEntry->Create(kOrderEntryTemplate, this)) {
             delete m_pOrderEntry;
             m_pOrderEntry = nullptr;
+        } else if (m_pBoard != nullptr) {
+            m_pOrderEntry->SetQuotationBoard(m_pBoard);
         }
     }
     if (m_pOrderEntry != nullptr && ::IsWindow(m_pOrderEntry->GetSafeHwnd())) {
-        m_pOrderEntry->SendDlgItemMessage(CHJCommitDlg::IDC_CONTRACT, CB_SETCURSEL, 0, 0);
-        m_pOrderEntry->OnSelchangeContract();
-        m_pOrderEntry->SetDlgItemText(CHJCommitDlg::IDC_QUANTITY, "");
-        m_pOrderEntry->OnRefresh();
-        m_pOrderEntry->ShowWindow(SW_SHOW);
+        m_pOrderEntry->ShowEntry();   // first contract, empty quantity, refreshed, shown
     }
     if (dynamic_cast<CHJWTSHBDlg*>(GetCurrentPage()) == nullptr)
         SelectTreeItem(2);

@@ -44,6 +44,8 @@
 // the broadcast thread until the row is written.
 #pragma once
 
+#include "HJPageMessages.h"
+
 #include "CBaseDlg.h"
 #include "CGuiGridCtrl.h"
 #include "CSSplitter.h"
@@ -57,8 +59,8 @@
 class CHJUpDlg : public CBaseDlg {
 public:
     enum { IDD = 130 };
-    static constexpr UINT kMsgSelectQuotation = WM_USER + 27;
-    static constexpr UINT kMsgReloadContracts = WM_USER + 28;
+    static constexpr UINT kMsgSelectQuotation = WM_HJ_SELECT_QUOTATION;
+    static constexpr UINT kMsgReloadContracts = WM_HJ_RELOAD_CONTRACTS;
     static constexpr int kDepthRows = 11;
 
     CHJUpDlg();

@@ -4,16 +4,17 @@
 //                             page (two levels up) to show the order entry;
 //                             no parameters
 //   kMsgSelectQuotation  +27  the order entry asks the quotation board to
-//                             select a contract's row; WPARAM a const char*
-//                             contract code valid during the call, LPARAM 0
+//                             select a contract's row; WPARAM a const
+//                             CString* contract code valid during the call,
+//                             LPARAM 0
 //   kMsgReloadContracts  +28  the quotation list changed: the order entry
 //                             reloads its contracts; no parameters
 #pragma once
 
-#include "NotifyTarget.h"
+#include "HJPageMessages.h"
 
 namespace goldtrade {
-constexpr unsigned int kMsgOpenOrderEntry = kWmUser + 22;
-constexpr unsigned int kMsgSelectQuotation = kWmUser + 27;
-constexpr unsigned int kMsgReloadContracts = kWmUser + 28;
+constexpr unsigned int kMsgOpenOrderEntry = WM_HJ_OPEN_ORDER_ENTRY;
+constexpr unsigned int kMsgSelectQuotation = WM_HJ_SELECT_QUOTATION;
+constexpr unsigned int kMsgReloadContracts = WM_HJ_RELOAD_CONTRACTS;
 } // namespace goldtrade

@@ -4,6 +4,7 @@
 // id), the risk caption, the connection state, the forced logout and the
 // end of the page.  Answers from a front end are the end-to-end test's part.
 #include "CHJCommitDlg.h"
+#include "GoldTradeResource.h"
 #include "CHJMainDlg.h"
 #include "CHJMessageDlg.h"
 #include "CHJNotifyTarget.h"
@@ -145,7 +146,7 @@ TEST_F(GoldPage, OpensWithTreeBoardStatementReminderAndUnreadBulletins)
     EXPECT_EQ(std::string(OnlyPopup()->GetKind()), "RJDAffirm");
 
     ASSERT_NE(page->GetBoard(), nullptr);
-    EXPECT_EQ(page->GetBoard()->GetLoadCount(), 1);
+    EXPECT_TRUE(page->GetBoard()->IsWindowVisible());
     CRect board;
     page->GetBoard()->GetWindowRect(&board);
     page->ScreenToClient(&board);
@@ -191,33 +192,38 @@ TEST_F(GoldPage, NoReminderWithoutUnconfirmedStatementsAndNoListWithoutUnreadBul
 TEST_F(GoldPage, F2OpensTheOrderEntryWhileThePageIsVisible)
 {
     Open();
+    // No front end here: the order entry's fare and funds queries fail, each
+    // with its prompt (three at the first opening, one at each further one).
+    services.AllowUnusedAnswers();
+    prompts.Answer(services, 8);
     page->SendMessage(WM_HOTKEY, CHJMainDlg::kHotKeyId, MAKELPARAM(0, 0x71));
     CHJCommitDlg* entry = page->GetOrderEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->IsWindowVisible());
-    EXPECT_EQ(entry->GetContractChanges(), 1);
-    EXPECT_EQ(entry->GetRefreshes(), 1);
     EXPECT_NE(dynamic_cast<CHJWTSHBDlg*>(page->GetCurrentPage()), nullptr);
     CDialog* panel = page->GetCurrentPage();
 
     // The second F2 reuses the window, empties the quantity, keeps the panel.
-    entry->SetDlgItemText(CHJCommitDlg::IDC_QUANTITY, "5");
+    entry->SetDlgItemText(IDC_HJT_QUANTITY, "5");
+    entry->ShowWindow(SW_HIDE);
     page->SendMessage(WM_HOTKEY, CHJMainDlg::kHotKeyId, MAKELPARAM(0, 0x71));
     EXPECT_EQ(page->GetOrderEntry(), entry);
-    EXPECT_EQ(entry->GetContractChanges(), 2);
-    EXPECT_EQ(shellwin::Text(entry, CHJCommitDlg::IDC_QUANTITY), "");
+    EXPECT_TRUE(entry->IsWindowVisible());
+    EXPECT_EQ(shellwin::Text(entry, IDC_HJT_QUANTITY), "");
     EXPECT_EQ(page->GetCurrentPage(), panel);
 
     // Another business shown: F2 does nothing.
+    entry->ShowWindow(SW_HIDE);
     page->ShowWindow(SW_HIDE);
     page->SendMessage(WM_HOTKEY, CHJMainDlg::kHotKeyId, MAKELPARAM(0, 0x71));
-    EXPECT_EQ(entry->GetContractChanges(), 2);
+    EXPECT_FALSE(entry->IsWindowVisible());
 
     // The key itself, pressed in one of the program's windows.
     page->ShowWindow(SW_SHOW);
     page->GetTree().SetFocus();
     shellwin::Key(&page->GetTree(), 0x71);
-    EXPECT_TRUE(wndtest::PumpUntil([&] { return entry->GetContractChanges() == 3; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return entry->IsWindowVisible() != FALSE; }, std::chrono::seconds(5)));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>(5, "连接服务器失败！"));
 }
 
 TEST_F(GoldPage, BroadcastsBecomePopupsAndCloseByIdReachesLiveOnesOnly)
