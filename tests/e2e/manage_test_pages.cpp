@@ -150,6 +150,7 @@ TEST_F(ManagePages, TreeItemsAndQuickButtonsOpenTheirPages)
 {
     ASSERT_EQ(LogIn("demo01", "123456"), 0);
     CGLMainDlg& main = OpenManagePage();
+    ASSERT_NE(Current<CGLWelcomeDlg>(), nullptr);   // the first sight after the login
 
     main.SelectTreeItem(0);
     ASSERT_NE(Current<CGLWelcomeDlg>(), nullptr);

@@ -92,6 +92,9 @@ BOOL CGLMainDlg::OnInitDialog()
     }
     for (CButtonST* button : {&m_btnQuick1, &m_btnQuick2, &m_btnQuick3})
         button->ShowWindow(SW_SHOW);
+    // The customer's first sight after the login is the welcome page, as when
+    // the tree takes the focus with nothing selected.
+    SelectTreeItem(0);
     return TRUE;
 }
 
