@@ -1,4 +1,5 @@
 #include "frontsim/ManageAnswers.h"
+#include "frontsim/FixedFields.h"
 
 #include "GbkText.h"
 
@@ -13,30 +14,6 @@ namespace frontsim {
 namespace {
 
 constexpr std::size_t kHead = 200;
-
-void Put(std::string& buf, std::size_t offset, std::size_t width, const std::string& text)
-{
-    if (offset >= buf.size())
-        return;
-    width = std::min(width, buf.size() - offset);
-    const std::size_t n = mfc::GbkCutLength(text, width);
-    buf.replace(offset, width, text.substr(0, n) + std::string(width - n, ' '));
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string Field(const std::string& body, std::size_t offset, std::size_t width)
-{
-    if (offset >= body.size())
-        return std::string();
-    return Trimmed(body.substr(offset, width));
-}
 
 // An answer body of `size` blanks that starts with the request's bank head
 // and carries the code and message.

@@ -1,6 +1,7 @@
 // The bodies of the wealth-management answers (rows and fixed answers at the
 // places the client reads), and the state changes of the orders.
 #include "frontsim/WealthAnswers.h"
+#include "frontsim/FixedFields.h"
 
 #include "GbkText.h"
 
@@ -12,15 +13,6 @@ namespace {
 
 constexpr std::size_t kHead = 200;
 constexpr int kPageRows = 10;
-
-void Put(std::string& buf, std::size_t offset, std::size_t width, const std::string& text)
-{
-    if (offset >= buf.size())
-        return;
-    width = std::min(width, buf.size() - offset);
-    const std::size_t n = mfc::GbkCutLength(text, width);
-    buf.replace(offset, width, text.substr(0, n) + std::string(width - n, ' '));
-}
 
 std::string F(const std::string& req, std::size_t offset, std::size_t width)
 {

@@ -1,4 +1,5 @@
 #include "frontsim/WealthAnswers.h"
+#include "frontsim/FixedFields.h"
 
 #include "GbkText.h"
 
@@ -13,25 +14,8 @@ namespace {
 
 constexpr std::size_t kHead = 200;
 
-void Put(std::string& buf, std::size_t offset, std::size_t width, const std::string& text)
-{
-    if (offset >= buf.size())
-        return;
-    width = std::min(width, buf.size() - offset);
-    const std::size_t n = mfc::GbkCutLength(text, width);
-    buf.replace(offset, width, text.substr(0, n) + std::string(width - n, ' '));
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // A request field after the bank head.
-std::string Field(const std::string& req, std::size_t offset, std::size_t width)
+std::string RequestField(const std::string& req, std::size_t offset, std::size_t width)
 {
     offset += kHead;
     if (offset >= req.size())
@@ -316,7 +300,7 @@ void WealthAnswers::Handle(const ShortRequest& rq, ShortAnswer& a)
 void WealthAnswers::AnswerD002(const ShortRequest& rq, ShortAnswer& a)
 {
     const std::string req = rq.packet.GetBody();
-    const std::string account = Field(req, 0, 32), currency = Field(req, 62, 3);
+    const std::string account = RequestField(req, 0, 32), currency = RequestField(req, 62, 3);
     std::string body(36, ' ');
     std::vector<std::pair<std::string, long long>> records;
     {
