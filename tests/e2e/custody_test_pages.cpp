@@ -30,6 +30,8 @@
 #include "CListCtrl.h"
 #include "CTime.h"
 
+#include "ProgramWorld.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,27 +42,16 @@ using frontsim::ERoute;
 
 // One front end, one application object and one logged-in session for the
 // whole program; every test starts from the session as the login left it.
-struct World {
-    shellwin::AppFolder app;
-    frontsim::FrontSim sim;
-    ShellBusinesses businesses;
-    std::unique_ptr<CQuorinClientApp> client;
-    mfc::CTestServices preparing;
+struct World : ProgramWorld {
     SessionInfo loggedIn;
     BankHead headTemplate;
 
     World()
     {
-        EXPECT_TRUE(shellwin::LoadClientResources());
-        sim.UseDemoData(frontsim::DemoData::Default());
-        EXPECT_EQ(sim.Start(), 0);
-        EXPECT_EQ(sim.WriteConfig(app.Path() + "/"), 0);
+        StartFrontEnd();
         businesses.handlers[CMainBaseDlg::kCustody] = &cgTranHandler;
         businesses.pageMakers[CMainBaseDlg::kCustody] = [] { return new CCGMainDlg(); };
-        client = std::make_unique<CQuorinClientApp>();
-        client->SetBusinesses(&businesses);
-        mfc::CScopedServices scope(preparing);
-        EXPECT_TRUE(client->Prepare());
+        StartProgram(&businesses);
         sessionInfo.bankNo = "0001";
         std::string password = "123456";
         EXPECT_EQ(glTranHandler.Login("127.0.0.1", "demo01", password,
@@ -69,25 +60,9 @@ struct World {
         loggedIn = sessionInfo;
         headTemplate = bankHeadTemplate;
     }
-    ~World()
-    {
-        client->Shutdown();
-        client.reset();
-        sim.Stop();
-    }
 };
 
-World* g_world = nullptr;
-
-class WorldEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { g_world = new World(); }
-    void TearDown() override
-    {
-        delete g_world;
-        g_world = nullptr;
-    }
-};
+using WorldEnvironment = ProgramEnvironment<World>;
 const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new WorldEnvironment());
 
 // The services clock's day (the pages' today) as the front end's today too.
@@ -100,7 +75,7 @@ class CustodyPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(g_world, nullptr);
+        ASSERT_NE(WorldEnvironment::Get(), nullptr);
         ASSERT_EQ(w.loggedIn.custodyAccounts.size(), 2u);
         w.sim.ResetKnobs();
         sessionInfo = w.loggedIn;
@@ -178,7 +153,7 @@ protected:
         return f;
     }
 
-    World& w = *g_world;
+    World& w = *WorldEnvironment::Get();
     mfc::CGTestServices services;
     shellwin::PromptLog prompts;
     CWnd owner;

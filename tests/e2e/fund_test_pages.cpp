@@ -27,6 +27,8 @@
 
 #include "BankHead.h"
 
+#include "ProgramWorld.h"
+
 #include <memory>
 
 namespace {
@@ -34,47 +36,22 @@ namespace {
 using frontsim::ERoute;
 using shellwin::Utf8;
 
-struct World {
-    shellwin::AppFolder app;
-    frontsim::FrontSim sim;
-    std::unique_ptr<CQuorinClientApp> client;
+struct World : ProgramWorld {
     std::unique_ptr<GLTranHandler::CGLTranHandler> management;
-    mfc::CTestServices preparing;
 
     World()
     {
-        EXPECT_TRUE(shellwin::LoadClientResources());
-        sim.UseDemoData(frontsim::DemoData::Default());
-        EXPECT_EQ(sim.Start(), 0);
-        EXPECT_EQ(sim.WriteConfig(app.Path() + "/"), 0);
+        StartFrontEnd();
         TheBusinesses().handlers[1] = &theJJTranHandler;
-        client = std::make_unique<CQuorinClientApp>();
-        client->SetBusinesses(&TheBusinesses());
-        mfc::CScopedServices scope(preparing);
-        EXPECT_TRUE(client->Prepare());
+        StartProgram(&TheBusinesses());
         management = std::make_unique<GLTranHandler::CGLTranHandler>();
         management->Init(&client->Comm());
         TheBusinesses().management = management.get();
     }
-    ~World()
-    {
-        client->Shutdown();
-        client.reset();
-        sim.Stop();
-    }
+    ~World() { StopProgram(); }   // before the management handler goes
 };
 
-World* g_world = nullptr;
-
-class WorldEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { g_world = new World(); }
-    void TearDown() override
-    {
-        delete g_world;
-        g_world = nullptr;
-    }
-};
+using WorldEnvironment = ProgramEnvironment<World>;
 const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new WorldEnvironment());
 
 class FundPages : public ::testing::Test {
@@ -156,7 +133,7 @@ protected:
     }
     void Password() { services.ScriptModal(CGLJYMMYZHDlg::IDD, IDOK); }
 
-    World& w = *g_world;
+    World& w = *WorldEnvironment::Get();
     mfc::CGTestServices services;
     shellwin::PromptLog prompts;
     CWnd owner;

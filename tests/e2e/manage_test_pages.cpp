@@ -20,6 +20,7 @@
 #include "SessionInfo.h"
 #include "ShellBusinesses.h"
 #include "TradingPasswordCheck.h"
+#include "ProgramWorld.h"
 #include "ShellWindowTestSupport.h"
 #include "frontsim/FrontSim.h"
 
@@ -33,43 +34,15 @@ namespace {
 using frontsim::ERoute;
 using shellwin::Utf8;
 
-struct World {
-    shellwin::AppFolder app;
-    frontsim::FrontSim sim;
-    ShellBusinesses businesses;
-    std::unique_ptr<CQuorinClientApp> client;
-    mfc::CTestServices preparing;
-
+struct World : ProgramWorld {
     World()
     {
-        EXPECT_TRUE(shellwin::LoadClientResources());
-        sim.UseDemoData(frontsim::DemoData::Default());
-        EXPECT_EQ(sim.Start(), 0);
-        EXPECT_EQ(sim.WriteConfig(app.Path() + "/"), 0);
-        client = std::make_unique<CQuorinClientApp>();
-        client->SetBusinesses(&businesses);
-        mfc::CScopedServices scope(preparing);
-        EXPECT_TRUE(client->Prepare());
-    }
-    ~World()
-    {
-        client->Shutdown();
-        client.reset();
-        sim.Stop();
+        StartFrontEnd();
+        StartProgram(&businesses);
     }
 };
 
-World* g_world = nullptr;
-
-class WorldEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { g_world = new World(); }
-    void TearDown() override
-    {
-        delete g_world;
-        g_world = nullptr;
-    }
-};
+using WorldEnvironment = ProgramEnvironment<World>;
 const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new WorldEnvironment());
 
 class ManagePages : public ::testing::Test {
@@ -138,7 +111,7 @@ protected:
         return body;
     }
 
-    World& w = *g_world;
+    World& w = *WorldEnvironment::Get();
     mfc::CGTestServices services;
     shellwin::PromptLog prompts;
     std::unique_ptr<GLTranHandler::CGLTranHandler> handler;

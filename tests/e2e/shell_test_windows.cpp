@@ -13,6 +13,7 @@
 #include "SessionInfo.h"
 #include "SettingsFiles.h"
 #include "ShellBusinesses.h"
+#include "ProgramWorld.h"
 #include "ShellWindowTestSupport.h"
 #include "frontsim/FrontSim.h"
 
@@ -28,43 +29,15 @@ using shellwin::Utf8;
 
 // One front end, one application object (with its communication handler)
 // and one application folder for the whole program, as the client runs them.
-struct World {
-    shellwin::AppFolder app;
-    frontsim::FrontSim sim;
-    ShellBusinesses businesses;
-    std::unique_ptr<CQuorinClientApp> client;
-    mfc::CTestServices preparing;   // the start-up needs no modal window
-
+struct World : ProgramWorld {
     World()
     {
-        EXPECT_TRUE(shellwin::LoadClientResources());
-        sim.UseDemoData(frontsim::DemoData::Default());
-        EXPECT_EQ(sim.Start(), 0);
-        EXPECT_EQ(sim.WriteConfig(app.Path() + "/"), 0);
-        client = std::make_unique<CQuorinClientApp>();
-        client->SetBusinesses(&businesses);
-        mfc::CScopedServices scope(preparing);
-        EXPECT_TRUE(client->Prepare());
-    }
-    ~World()
-    {
-        client->Shutdown();
-        client.reset();
-        sim.Stop();
+        StartFrontEnd();
+        StartProgram(&businesses);
     }
 };
 
-World* g_world = nullptr;
-
-class WorldEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { g_world = new World(); }
-    void TearDown() override
-    {
-        delete g_world;
-        g_world = nullptr;
-    }
-};
+using WorldEnvironment = ProgramEnvironment<World>;
 const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new WorldEnvironment());
 
 class Program : public ::testing::Test {
@@ -145,7 +118,7 @@ protected:
 
     std::size_t LoginRequests() { return w.sim.Route(ERoute::B1C).Requests().size(); }
 
-    World& w = *g_world;
+    World& w = *WorldEnvironment::Get();
     mfc::CGTestServices services;
     shellwin::PromptLog prompts;
     std::unique_ptr<GLTranHandler::CGLTranHandler> handler;

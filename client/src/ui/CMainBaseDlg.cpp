@@ -92,7 +92,7 @@ BOOL CMainBaseDlg::OnInitDialog()
 
     m_imageList.DeleteImageList();
     m_imageList.Create(16, 16, ILC_COLOR24, 2, 2);
-    for (UINT id : {UINT(IDB_TREE_IMAGE1), UINT(IDB_TREE_IMAGE2)}) {
+    for (UINT id : {UINT(kTreeImage1), UINT(kTreeImage2)}) {
         CBitmap bitmap;
         if (bitmap.LoadBitmap(id))
             m_imageList.Add(&bitmap, static_cast<CBitmap*>(nullptr));

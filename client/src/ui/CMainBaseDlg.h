@@ -64,8 +64,8 @@ public:
         IDC_QUICK1 = 1167,
         IDC_QUICK2 = 1168,
         IDC_QUICK3 = 1169,
-        IDB_TREE_IMAGE1 = 226,
-        IDB_TREE_IMAGE2 = 227,
+        kTreeImage1 = 226,   // the tree's two pictures (IDB_TREE_IMAGE1/2 of the script)
+        kTreeImage2 = 227,
     };
     enum Business { kGold = 0, kFund = 1, kWealth = 2, kCustody = 3, kManage = 4 };
 
