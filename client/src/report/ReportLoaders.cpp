@@ -24,25 +24,25 @@ struct GridSpec {
     int splitAt;
 };
 
-void LoadGrid(ReportGrid& grid, const HashtableMsg& table, const GridSpec& spec, const char* header1 = nullptr)
+void LoadGrid(ReportGrid& grid, const HashtableMsg& table, const GridSpec& layout, const char* header1 = nullptr)
 {
     const int rows = table.size();
     if (rows <= 0)
         return;
-    for (int j = 0; j < spec.columns; ++j)
-        grid.cells.emplace_back(j == 1 && header1 ? header1 : spec.headers[j]);
+    for (int j = 0; j < layout.columns; ++j)
+        grid.cells.emplace_back(j == 1 && header1 ? header1 : layout.headers[j]);
     for (int r = 0; r < rows; ++r)
-        for (int j = 0; j < spec.columns; ++j)
-            grid.cells.push_back((spec.moneyMask >> j) & 1u ? Money(table, r, spec.keys[j])
-                                                            : CString(table.GetString(r, spec.keys[j])));
+        for (int j = 0; j < layout.columns; ++j)
+            grid.cells.push_back((layout.moneyMask >> j) & 1u ? Money(table, r, layout.keys[j])
+                                                            : CString(table.GetString(r, layout.keys[j])));
     grid.rows += rows;
     grid.columns.clear();
-    for (int j = 0; j < spec.columns; ++j) {
+    for (int j = 0; j < layout.columns; ++j) {
         ColumnDesc d;
-        d.widthPercent = spec.widths[j];
-        if (j == spec.wrapColumns[0] || j == spec.wrapColumns[1]) {
+        d.widthPercent = layout.widths[j];
+        if (j == layout.wrapColumns[0] || j == layout.wrapColumns[1]) {
             d.wrapHeader = true;
-            d.splitAt = spec.splitAt;
+            d.splitAt = layout.splitAt;
         }
         grid.columns.push_back(d);
     }
@@ -123,49 +123,49 @@ void LoadFundDetail(CReportBase& report, const tagRsp6007& answer)
 
 void LoadStorage(CReportBase& report, const tagRsp6007& answer)
 {
-    static const GridSpec spec{{"交割品种", "上期库存", "可用库存", "待提库存", "质押库存", "冻结库存", "本期买入",
+    static const GridSpec layout{{"交割品种", "上期库存", "可用库存", "待提库存", "质押库存", "冻结库存", "本期买入",
                                 "本期卖出", "本期存入", "本期提出", "库存总量"},
                                {"variety_id", "last_amt", "curr_can_use", "app_froz_amt", "impawn_amt", "froz_amt",
                                 "buy_amt", "sell_amt", "in_amt", "out_amt", "curr_amt"},
                                11, 0u, {0}, {-1, -1}, 0};
-    LoadGrid(report.m_grids[CReportBase::kStorage], answer.AcctSettleStorage, spec);
+    LoadGrid(report.m_grids[CReportBase::kStorage], answer.AcctSettleStorage, layout);
 }
 
 void LoadDeferPositions(CReportBase& report, const tagRsp6007& answer)
 {
-    static const GridSpec spec{{"合约代码", "持仓方向", "上期持仓", "本期开仓", "本期平仓", "本期交收", "中立仓建仓",
+    static const GridSpec layout{{"合约代码", "持仓方向", "上期持仓", "本期开仓", "本期平仓", "本期交收", "中立仓建仓",
                                 "本期持仓量", "开仓均价", "持仓均价"},
                                {"prod_code", "long_short", "last_amt", "open_amt", "cov_amt", "deli_amt",
                                 "mid_deli_amt", "curr_amt", "open_price", "hold_price"},
                                10, (1u << 8) | (1u << 9), {12, 9, 9, 9, 9, 9, 9, 9, 13, 13}, {6, 7}, 8};
-    LoadGrid(report.m_grids[CReportBase::kDefer], answer.AcctSettleDefer, spec);
+    LoadGrid(report.m_grids[CReportBase::kDefer], answer.AcctSettleDefer, layout);
 }
 
 void LoadSurplus(CReportBase& report, const tagRsp6007& answer)
 {
-    static const GridSpec spec{{"合约代码", "本期结算价", "本期盈亏"},
+    static const GridSpec layout{{"合约代码", "本期结算价", "本期盈亏"},
                                {"prod_code", "settle_price", "market_surplus"},
                                3, (1u << 1) | (1u << 2), {0}, {-1, -1}, 0};
-    LoadGrid(report.m_grids[CReportBase::kSurplus], answer.AcctSettleSurplus, spec,
+    LoadGrid(report.m_grids[CReportBase::kSurplus], answer.AcctSettleSurplus, layout,
              report.m_kind == CReportBase::kDaily ? nullptr : "期末结算价");
 }
 
 void LoadMatchFlow(CReportBase& report, const tagRsp6007& answer)
 {
-    static const GridSpec spec{{"成交编号", "报单号", "合约代码", "交易方向", "成交价格", "成交数量", "成交金额",
+    static const GridSpec layout{{"成交编号", "报单号", "合约代码", "交易方向", "成交价格", "成交数量", "成交金额",
                                 "手续费"},
                                {"match_no", "order_no", "prod_code", "exch_code", "match_price", "match_amt",
                                 "match_bal", "exch_fare"},
                                8, (1u << 4) | (1u << 6) | (1u << 7), {19, 12, 10, 14, 10, 7, 16, 12}, {5, -1}, 4};
-    LoadGrid(report.m_grids[CReportBase::kMatchFlow], answer.AcctSettleMatchFlow, spec);
+    LoadGrid(report.m_grids[CReportBase::kMatchFlow], answer.AcctSettleMatchFlow, layout);
 }
 
 void LoadFundFlow(CReportBase& report, const tagRsp6007& answer)
 {
-    static const GridSpec spec{{"交易日期", "交易流水号", "存取方向", "发生金额", "银行日期", "银行流水号"},
+    static const GridSpec layout{{"交易日期", "交易流水号", "存取方向", "发生金额", "银行日期", "银行流水号"},
                                {"exch_date", "serial_no", "access_way", "exch_bal", "bk_date", "bk_seq_no"},
                                6, 1u << 3, {15, 15, 15, 15, 15, 25}, {-1, -1}, 0};
-    LoadGrid(report.m_grids[CReportBase::kFundFlow], answer.AcctSettleFundInOutFlow, spec);
+    LoadGrid(report.m_grids[CReportBase::kFundFlow], answer.AcctSettleFundInOutFlow, layout);
 }
 
 void LoadStatement(CReportBase& report, const tagRsp6007& answer)
