@@ -52,30 +52,30 @@ int main(int argc, char** argv)
 #if QUORIN_HAVE_GOLD_ENGINE
     static CGoldEngineBusiness gold;
     ShellBusinesses& businesses = TheBusinesses();
-    businesses.handlers[0] = &theHJTranHandler;
+    businesses.handlers[0] = &theHJTranHandler;   // business index 0: gold
     businesses.gold = &gold;
     businesses.goldReceiver = &theHJTranHandler;
 #endif
 #if QUORIN_HAVE_CUSTODY
-    TheBusinesses().handlers[3] = &cgTranHandler;
-    TheBusinesses().pageMakers[3] = []() -> CDialog* { return new CCGMainDlg(); };
+    TheBusinesses().handlers[CMainBaseDlg::kCustody] = &cgTranHandler;
+    TheBusinesses().pageMakers[CMainBaseDlg::kCustody] = []() -> CDialog* { return new CCGMainDlg; };
 #endif
 #if QUORIN_HAVE_MANAGE
-    TheBusinesses().pageMakers[4] = [] { return static_cast<CDialog*>(new CGLMainDlg()); };
+    TheBusinesses().pageMakers[CMainBaseDlg::kManage] = []() -> CDialog* { return new CGLMainDlg; };
 #endif
 #if QUORIN_HAVE_FUND
-    TheBusinesses().handlers[1] = &theJJTranHandler;
-    TheBusinesses().pageMakers[1] = [] { return static_cast<CDialog*>(new CJJMainDlg); };
+    TheBusinesses().handlers[CMainBaseDlg::kFund] = &theJJTranHandler;
+    TheBusinesses().pageMakers[CMainBaseDlg::kFund] = []() -> CDialog* { return new CJJMainDlg; };
 #endif
 #if QUORIN_HAVE_WEALTH
-    TheBusinesses().handlers[2] = &lcTranHandler;
-    TheBusinesses().pageMakers[2] = [] { return new CLCMainDlg; };
+    TheBusinesses().handlers[CMainBaseDlg::kWealth] = &lcTranHandler;
+    TheBusinesses().pageMakers[CMainBaseDlg::kWealth] = []() -> CDialog* { return new CLCMainDlg; };
 #endif
 #if QUORIN_HAVE_GOLD_PAGES
     // Broadcasts reach the gold page's windows through the windowing layer.
     CHJNotifyTarget::Install();
     CHJMainDlg::SetScreenLockFlag(&ScreenLockFlag);
-    TheBusinesses().pageMakers[CMainBaseDlg::kGold] = [] { return static_cast<CDialog*>(new CHJMainDlg); };
+    TheBusinesses().pageMakers[CMainBaseDlg::kGold] = []() -> CDialog* { return new CHJMainDlg; };
 #endif
     return AfxWinMain(argc, argv);
 }
