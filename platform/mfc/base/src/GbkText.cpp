@@ -1,7 +1,9 @@
 #include "GbkText.h"
 
+#include <array>
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
 
 BOOL IsDBCSLeadByte(BYTE ch)
 {
@@ -163,6 +165,127 @@ Converter& Utf16ToGbkConverter()
     return c;
 }
 
+// The double-byte characters, decoded once: a row of trail bytes per lead
+// byte, filled from the converter the first time a text has that lead
+// byte.  0 marks a pair the converter refuses (the whole text then goes
+// through the converter, which replaces what it cannot read).
+class PairTable {
+public:
+    PairTable() : m_cd(iconv_open("UTF-16LE", "GBK")) {}
+    ~PairTable()
+    {
+        if (m_cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(m_cd);
+    }
+    PairTable(const PairTable&) = delete;
+    PairTable& operator=(const PairTable&) = delete;
+
+    // The character of a lead byte (0x81-0xFE) and a trail byte
+    // (0x40-0xFE), or 0.
+    char16_t Decode(unsigned char lead, unsigned char trail)
+    {
+        std::unique_ptr<Row>& row = m_rows[lead - 0x81];
+        if (!row)
+            row = Build(lead);
+        return (*row)[trail - 0x40];
+    }
+
+private:
+    using Row = std::array<char16_t, 0xFF - 0x40>;
+
+    // The row in one pass of the converter over all its pairs; a pair it
+    // refuses stays 0 and the pass goes on after it.
+    std::unique_ptr<Row> Build(unsigned char lead)
+    {
+        auto row = std::make_unique<Row>();
+        row->fill(0);
+        if (m_cd == reinterpret_cast<iconv_t>(-1))
+            return row;
+        std::array<unsigned char, 2> pairs[0xFF - 0x40];
+        std::size_t count = 0;
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail)
+            if (IsGbkTrailByte(static_cast<unsigned char>(trail)))
+                pairs[count++] = {lead, static_cast<unsigned char>(trail)};
+        unsigned char units[2 * (0xFF - 0x40)];   // UTF-16LE
+        std::size_t at = 0;   // pairs done
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        while (at < count) {
+            char* src = reinterpret_cast<char*>(pairs[at].data());
+            std::size_t left = (count - at) * 2;
+            char* dst = reinterpret_cast<char*>(units);
+            std::size_t room = sizeof units;
+            const std::size_t rc = iconv(m_cd, &src, &left, &dst, &room);
+            const std::size_t read = (count - at) * 2 - left;
+            const std::size_t written = static_cast<std::size_t>(dst - reinterpret_cast<char*>(units));
+            if (read % 2 != 0 || written != read) {   // not one unit a pair: one at a time
+                BuildOneByOne(lead, *row);
+                return row;
+            }
+            for (std::size_t i = 0; i < read / 2; ++i)
+                (*row)[pairs[at + i][1] - 0x40] = static_cast<char16_t>(units[2 * i] | (units[2 * i + 1] << 8));
+            at += read / 2;
+            if (rc == static_cast<std::size_t>(-1))
+                ++at;   // the pair at `at` was refused
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        return row;
+    }
+
+    void BuildOneByOne(unsigned char lead, Row& row)
+    {
+        row.fill(0);
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            if (!IsGbkTrailByte(static_cast<unsigned char>(trail)))
+                continue;
+            char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            unsigned char unit[4];
+            char* src = in;
+            char* dst = reinterpret_cast<char*>(unit);
+            std::size_t left = sizeof in;
+            std::size_t room = sizeof unit;
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(m_cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1) && left == 0 &&
+                room == sizeof unit - 2)
+                row[trail - 0x40] = static_cast<char16_t>(unit[0] | (unit[1] << 8));
+        }
+    }
+
+    iconv_t m_cd;
+    std::array<std::unique_ptr<Row>, 0xFE - 0x81 + 1> m_rows;
+};
+
+PairTable& Pairs()
+{
+    thread_local PairTable table;
+    return table;
+}
+
+// The text through the pair table; false (out unspecified) when some byte
+// is not ASCII or a known pair.
+bool DecodeByTable(std::string_view gbk, std::u16string& out)
+{
+    out.clear();
+    out.reserve(gbk.size());
+    PairTable& pairs = Pairs();
+    for (std::size_t i = 0; i < gbk.size();) {
+        const auto b = static_cast<unsigned char>(gbk[i]);
+        if (b < 0x80) {
+            out.push_back(static_cast<char16_t>(b));
+            ++i;
+            continue;
+        }
+        if (!IsGbkLeadByte(b) || i + 1 >= gbk.size())
+            return false;
+        const auto t = static_cast<unsigned char>(gbk[i + 1]);
+        const char16_t c = IsGbkTrailByte(t) ? pairs.Decode(b, t) : 0;
+        if (c == 0)
+            return false;
+        out.push_back(c);
+        i += 2;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string GbkToUtf8(std::string_view gbk)
@@ -193,6 +316,9 @@ std::u16string GbkToUtf16(std::string_view gbk)
         out.assign(gbk.begin(), gbk.end());
         return out;
     }
+    if (DecodeByTable(gbk, out))
+        return out;
+    out.clear();
     std::string bytes;
     bytes.reserve(gbk.size() * 2);
     GbkToUtf16Converter().Run(gbk.data(), gbk.size(), SkipOne, bytes, std::string_view("\xFD\xFF", 2));

@@ -62,6 +62,20 @@ TEST(GbkText, RoundTrips)
     EXPECT_EQ(mfc::GbkToUtf16("abc"), u"abc");
 }
 
+TEST(GbkText, EveryPairDecodesAsTheConverterDecodesIt)
+{
+    // A text with 0xFF in it goes through the converter as a whole; a text
+    // of pairs only is decoded pair by pair from the kept table.
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead)
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::u16string viaConverter = mfc::GbkToUtf16(pair + "\xFF");
+            ASSERT_FALSE(viaConverter.empty());
+            ASSERT_EQ(mfc::GbkToUtf16("a" + pair), u"a" + viaConverter.substr(0, viaConverter.size() - 1))
+                << std::hex << lead << ' ' << trail;
+        }
+}
+
 TEST(GbkText, BadInputIsReplacedNotDropped)
 {
     // A lone lead byte at the end, and 0xFF (never GBK).

@@ -57,6 +57,19 @@ private:
     const char* m_kind = "";
 };
 
+// Records a widget as the host it is, for WndHostBase::Of, from its
+// construction to its destruction (a member of every CWndHost).
+class WndHostMark {
+public:
+    WndHostMark(const QWidget* widget, WndHostBase* host);
+    ~WndHostMark();
+    WndHostMark(const WndHostMark&) = delete;
+    WndHostMark& operator=(const WndHostMark&) = delete;
+
+private:
+    const QWidget* m_widget;
+};
+
 // Runs the owner's handling of an event delivered to some widget of the
 // host (a viewport), with fallback as the default handling.
 bool HostForeignEvent(WndHostBase* host, QEvent* event, const std::function<bool(QEvent*)>& fallback);
@@ -78,4 +91,9 @@ protected:
             return true;
         return QBase::event(event);
     }
+
+private:
+    // Constructed after the widget and gone before it is destroyed, as the
+    // host part of the object is.
+    WndHostMark m_mark{static_cast<const QWidget*>(this), static_cast<WndHostBase*>(this)};
 };

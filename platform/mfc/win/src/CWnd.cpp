@@ -90,6 +90,25 @@ std::vector<CWnd*> ChildWindows(const QWidget* widget)
     return out;
 }
 
+CWnd* FindChildWindow(const QWidget* widget, const std::function<bool(CWnd*)>& match)
+{
+    if (!widget)
+        return nullptr;
+    for (QObject* obj : widget->children()) {
+        if (!obj->isWidgetType())
+            continue;
+        auto* child = static_cast<QWidget*>(obj);
+        WndHostBase* host = WndHostBase::Of(child);
+        if (host && host->Owner() && host->Owner()->GetSafeHwnd()) {
+            if (match(host->Owner()))
+                return host->Owner();
+        } else if (CWnd* found = FindChildWindow(child, match)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle)
 {
     Qt::WindowFlags flags = Qt::Window;

@@ -1,9 +1,9 @@
 #include "PictureCache.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
+
+#include <sys/stat.h>
 
 #include <mutex>
 
@@ -14,7 +14,7 @@ constexpr qint64 kBudgetBytes = 64LL * 1024 * 1024;
 
 struct Entry {
     qint64 size = 0;
-    QDateTime modified;
+    qint64 modifiedNs = 0;   // modification time, nanoseconds since the epoch
     QImage image;
 };
 
@@ -36,19 +36,21 @@ QImage CachedPicture(const QString& file, PictureError* error)
 {
     if (error)
         *error = PictureError::None;
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.isFile()) {
+    // One stat for the freshness check: it runs for every picture a page
+    // loads, most of them kept.
+    struct stat st {};
+    if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
         if (error)
             *error = PictureError::Unreadable;
         return QImage();
     }
-    const qint64 size = info.size();
-    const QDateTime modified = info.lastModified();
+    const qint64 size = st.st_size;
+    const qint64 modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     Cache& cache = TheCache();
     {
         std::lock_guard<std::mutex> g(cache.lock);
         const auto it = cache.entries.constFind(file);
-        if (it != cache.entries.constEnd() && it->size == size && it->modified == modified)
+        if (it != cache.entries.constEnd() && it->size == size && it->modifiedNs == modifiedNs)
             return it->image;
     }
 
@@ -76,7 +78,7 @@ QImage CachedPicture(const QString& file, PictureError* error)
             cache.entries.clear();
             cache.bytes = 0;
         }
-        cache.entries.insert(file, Entry{size, modified, image});
+        cache.entries.insert(file, Entry{size, modifiedNs, image});
         cache.bytes += bytes;
     } else {
         cache.entries.remove(file);

@@ -21,13 +21,53 @@
 #include <QPointer>
 #include <QWheelEvent>
 
+#include <mutex>
+#include <unordered_map>
+
 using namespace mfc_win;
 
 // ---- hosts -----------------------------------------------------------------
 
+namespace {
+
+// Every live host by its widget: looking a widget up here is much cheaper
+// than a cross cast, and child walks (GetDlgItem, GetWindow) do it for
+// every child.
+struct HostTable {
+    std::mutex lock;
+    std::unordered_map<const QWidget*, WndHostBase*> hosts;
+};
+
+HostTable& Hosts()
+{
+    static HostTable* table = new HostTable;   // outlives widgets deleted at exit
+    return *table;
+}
+
+} // namespace
+
+WndHostMark::WndHostMark(const QWidget* widget, WndHostBase* host) : m_widget(widget)
+{
+    HostTable& t = Hosts();
+    std::lock_guard<std::mutex> g(t.lock);
+    t.hosts[widget] = host;
+}
+
+WndHostMark::~WndHostMark()
+{
+    HostTable& t = Hosts();
+    std::lock_guard<std::mutex> g(t.lock);
+    t.hosts.erase(m_widget);
+}
+
 WndHostBase* WndHostBase::Of(const QWidget* widget)
 {
-    return widget ? dynamic_cast<WndHostBase*>(const_cast<QWidget*>(widget)) : nullptr;
+    if (!widget)
+        return nullptr;
+    HostTable& t = Hosts();
+    std::lock_guard<std::mutex> g(t.lock);
+    const auto it = t.hosts.find(widget);
+    return it == t.hosts.end() ? nullptr : it->second;
 }
 
 bool WndHostBase::Dispatch(QEvent* event)

@@ -58,6 +58,10 @@ inline CString FromQ(const QString& text)
 // template's controls); widgets without an owner are looked through.
 std::vector<CWnd*> ChildWindows(const QWidget* widget);
 
+// The first child window, in the same order, for which `match` holds; the
+// walk stops there.  nullptr when none does.
+CWnd* FindChildWindow(const QWidget* widget, const std::function<bool(CWnd*)>& match);
+
 // Qt window flags for a top-level window of these styles.
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle);
 

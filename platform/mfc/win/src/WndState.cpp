@@ -489,10 +489,7 @@ CWnd* CWnd::GetWindow(UINT nCmd) const
     if (!m_pWidget)
         return nullptr;
     switch (nCmd) {
-    case GW_CHILD: {
-        auto children = ChildWindows(m_pWidget);
-        return children.empty() ? nullptr : children.front();
-    }
+    case GW_CHILD: return FindChildWindow(m_pWidget, [](CWnd*) { return true; });
     case GW_OWNER: return m_hWndOwner ? FromHandle(m_hWndOwner) : nullptr;
     case GW_HWNDFIRST:
     case GW_HWNDLAST:
@@ -501,18 +498,25 @@ CWnd* CWnd::GetWindow(UINT nCmd) const
         CWnd* parent = GetParent();
         if (!parent || m_pWidget->isWindow())
             return nullptr;
+        if (nCmd == GW_HWNDFIRST)
+            return FindChildWindow(parent->m_pWidget, [](CWnd*) { return true; });
+        if (nCmd == GW_HWNDNEXT) {   // a walk of the siblings stopping after this one
+            bool seen = false;
+            return FindChildWindow(parent->m_pWidget, [this, &seen](CWnd* c) {
+                if (seen)
+                    return true;
+                seen = c == this;
+                return false;
+            });
+        }
         auto siblings = ChildWindows(parent->m_pWidget);
         if (siblings.empty())
             return nullptr;
-        if (nCmd == GW_HWNDFIRST)
-            return siblings.front();
         if (nCmd == GW_HWNDLAST)
             return siblings.back();
         auto it = std::find(siblings.begin(), siblings.end(), this);
         if (it == siblings.end())
             return nullptr;
-        if (nCmd == GW_HWNDNEXT)
-            return ++it == siblings.end() ? nullptr : *it;
         return it == siblings.begin() ? nullptr : *--it;
     }
     default: return nullptr;
@@ -523,11 +527,9 @@ CWnd* CWnd::GetDlgItem(int nID) const
 {
     if (!m_pWidget)
         return nullptr;
-    for (CWnd* c : ChildWindows(m_pWidget)) {
-        if (static_cast<int>(c->m_nID) == nID || (nID == -1 && c->m_nID == 0xFFFFu))
-            return c;
-    }
-    return nullptr;
+    return FindChildWindow(m_pWidget, [nID](CWnd* c) {
+        return static_cast<int>(c->m_nID) == nID || (nID == -1 && c->m_nID == 0xFFFFu);
+    });
 }
 
 int CWnd::GetDlgCtrlID() const { return static_cast<int>(m_nID); }

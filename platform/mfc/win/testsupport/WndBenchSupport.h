@@ -10,6 +10,15 @@
 //   wndtest::ShowListNow(list)      one turn of the event loop, then the
 //                                   list's rows painted (returned, so the
 //                                   work cannot be optimised away)
+//   wndtest::DeleteDestroyed()       the widgets of windows destroyed since
+//                                   the last call deleted now.  A destroyed
+//                                   window's widget goes at the next turn of
+//                                   a running event loop; a benchmark runs
+//                                   none, so without this every iteration's
+//                                   windows would stay in memory to the end.
+//                                   Call it after DestroyWindow, inside the
+//                                   timed loop (the baseline pays for its
+//                                   widgets' deletion too).
 //   wndtest::PlainTableFill fill(rows, 140);   // texts converted once
 //   fill.Run(CSize(640, 480), CRect(0, 0, 620, 460));
 //                                   one timed fill of the plain table:
@@ -56,6 +65,12 @@ inline Picture ShowListNow(CListCtrl& list)
     QCoreApplication::processEvents();
     QTableView* view = list.View();
     return view ? Picture(view->viewport()->grab().toImage()) : Picture();
+}
+
+/// Deletes the widgets of windows destroyed since the last call.
+inline void DeleteDestroyed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace wndtest
