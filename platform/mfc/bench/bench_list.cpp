@@ -14,6 +14,7 @@
 
 #include "CListCtrl.h"
 #include "GbkText.h"
+#include "WndBenchSupport.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void BM_CListCtrlFill(benchmark::State& state)
         g_list.seconds += took.count();
         ++g_list.runs;
         parent.DestroyWindow();
+        wndtest::DeleteDestroyed();
     }
 }
 

@@ -2,8 +2,9 @@
 // count field carries at most 99 rows, so 1,000 rows come as eleven pages
 // of up to 99) and the rows shown in the details page's grid, then one
 // event-loop turn; against filling the plain table of the baseline with the
-// same five texts a row.  Prints the ratio of the two times (RatioReporter); the
-// target is at most 1.5.
+// same five texts a row.  Prints the ratio of the two times, each the
+// median of five repetitions run interleaved (RatioReporter); the target is
+// at most 1.5.
 #include <benchmark/benchmark.h>
 
 #include "CCGJYMXCHXDlg.h"
@@ -11,6 +12,7 @@
 #include "DepositeMagPkt.h"
 #include "QtTableBaseline.h"
 #include "RatioReporter.h"
+#include "WndBenchSupport.h"
 
 #include "AppFolder.h"
 #include "CResourceScript.h"
@@ -95,6 +97,7 @@ void BM_CustodyDetailsShow(benchmark::State& state)
             state.SkipWithError("rows missing");
         state.SetIterationTime(took.count());
         parent.DestroyWindow();
+        wndtest::DeleteDestroyed();
     }
 }
 
@@ -130,7 +133,9 @@ int main(int argc, char** argv)
     std::filesystem::create_directory_symlink(QUORIN_SKIN_DIR, std::filesystem::path(folder) / "skin", ec);
     mfc::SetAppFolder(folder);
     answers();
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,7 +2,8 @@
 // answer read into its rows, every cell formatted, the grid filled and its
 // first screen painted -- against filling the toolkit's plain item table
 // with the same ready texts, in the same run.  Prints the ratio of the two
-// times (target: at most 1.5, decoding included).
+// times, each the median of five repetitions run interleaved (target: at
+// most 1.5, decoding included).
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
@@ -91,6 +92,7 @@ void BM_HistoryDecodeAndFill(benchmark::State& state)
         FillHistoryGrid(grid, rsp.rows);
         benchmark::DoNotOptimize(wndtest::ShowListNow(grid));
         parent.DestroyWindow();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_HistoryDecodeAndFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -108,7 +110,9 @@ BENCHMARK(BM_PlainTableFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     wndtest::BenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Baseline();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

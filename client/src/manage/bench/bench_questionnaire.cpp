@@ -1,7 +1,8 @@
 // Opening the risk questionnaire page (template 201 of the resource script:
 // 42 radio buttons in ten groups, their captions, the header labels and the
 // submit button) against a plain page with the same radio buttons built in
-// toolkit code, in one run; prints the ratio (target: at most 2).  Each
+// toolkit code, in one run; prints the ratio of the medians of five
+// repetitions run interleaved (target: at most 2).  Each
 // iteration builds the page as a child of a window that lives for the whole
 // run, then destroys it.
 #include "AppFolder.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,7 @@ void BM_QuestionnaireFromScript(benchmark::State& state)
         page->ShowWindow(SW_SHOW);
         page->DestroyWindow();
         wndtest::Pump();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_QuestionnaireFromScript)->Unit(benchmark::kMillisecond);
@@ -65,7 +68,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", rc.c_str(), error.c_str());
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double script = reporter.times["BM_QuestionnaireFromScript"];

@@ -67,6 +67,7 @@ void BM_GuiGridFill(benchmark::State& state)
         }
         benchmark::DoNotOptimize(wndtest::ShowListNow(grid));
         parent.DestroyWindow();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_GuiGridFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);

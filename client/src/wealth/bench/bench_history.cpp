@@ -3,9 +3,9 @@
 // date-times, amounts) and inserted into CGuiGridCtrl -- against filling the
 // toolkit's plain item table with the same texts ready-made (the windowing
 // layer's baseline), in the same run.  Each fill ends when the view knows
-// every row and has painted its first screen; neither parent window is
-// shown on the screen (the baseline's is not either), so both pay for the
-// list's painting only.  BM_DecodeOnly shows the share of the decoding.
+// every row and has painted its first screen; both parent windows are
+// shown, so both pay for the window's first paint as well as the list's.
+// BM_DecodeOnly shows the share of the decoding.
 // Prints the ratio of the two times (target: at most 1.5).
 #include <benchmark/benchmark.h>
 
@@ -77,7 +77,7 @@ void BM_HistoryGridDecodeAndFill(benchmark::State& state)
 {
     for (auto _ : state) {
         CWnd parent;
-        parent.CreateEx(0, nullptr, "bench", WS_POPUP, CRect(0, 0, 960, 480), nullptr, 0);
+        parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 960, 480), nullptr, 0);
         CGuiGridCtrl grid;
         grid.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 940, 460), &parent, 100);
         for (int c = 0; c < kCols; ++c)
@@ -92,6 +92,7 @@ void BM_HistoryGridDecodeAndFill(benchmark::State& state)
         }
         benchmark::DoNotOptimize(wndtest::ShowListNow(grid));
         parent.DestroyWindow();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_HistoryGridDecodeAndFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -79,6 +79,7 @@ void BM_ReturnsOnFullPanel(benchmark::State& state)
         benchmark::DoNotOptimize(rows.Count());
         state.PauseTiming();
         grid.reset();
+        wndtest::DeleteDestroyed();
         state.ResumeTiming();
     }
 }
@@ -101,6 +102,7 @@ void BM_InsertIntoEmptyGrid(benchmark::State& state)
         benchmark::DoNotOptimize(grid->grid.GetItemCount());
         state.PauseTiming();
         grid.reset();
+        wndtest::DeleteDestroyed();
         state.ResumeTiming();
     }
 }
