@@ -20,6 +20,7 @@
 #include "frontsim/GoldBroadcaster.h"
 #include "frontsim/ReportAnswers.h"
 #include "frontsim/GoldTradeAnswers.h"
+#include "frontsim/GoldFlowAnswers.h"
 #include "frontsim/GoldNoticeAnswers.h"
 #include "frontsim/GoldNoticeEvents.h"
 
@@ -121,6 +122,9 @@ int main(int argc, char** argv)
     frontsim::GoldNoticeAnswers goldNotices;
     goldNotices.Load(goldPath);
     goldNotices.Install(sim.Handlers());
+    frontsim::GoldFlowAnswers goldFlow;
+    goldFlow.Load(goldPath);
+    goldFlow.Install(sim.Handlers());
     frontsim::GoldNoticeEvents goldEvents(goldBroadcasts, goldNotices);
     goldEvents.Run(std::chrono::seconds(20));
 

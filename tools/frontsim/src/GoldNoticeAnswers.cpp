@@ -161,11 +161,22 @@ void GoldNoticeAnswers::Answer(const std::string& key, const ShortRequest& req, 
         p.AddParameter("rsp_msg", std::string("成功"));
     } else {
         std::string id;
+        std::string title;
+        std::string from;
+        std::string to;
         req.packet.GetParameterVal("bulletin_id", id);
+        req.packet.GetParameterVal("title", title);
+        req.packet.GetParameterVal("s_exch_date", from);
+        req.packet.GetParameterVal("e_exch_date", to);
         std::vector<Row> rows;
-        for (const Row& row : m_bulletins)
-            if (id.empty() || (!row.empty() && row[0] == id))
+        for (const Row& row : m_bulletins) {
+            if (row.size() < 4)
+                continue;
+            const std::string date = row[3].substr(0, 8);
+            if ((id.empty() || row[0] == id) && (title.empty() || row[1].find(title) != std::string::npos) &&
+                (from.empty() || date >= from) && (to.empty() || date <= to))
                 rows.push_back(row);
+        }
         p.AddParameter("oper_flag", 1);
         p.AddParameter("rsp_msg", std::string("成功"));
         p.AddParameter("alm_result", ToList(rows));

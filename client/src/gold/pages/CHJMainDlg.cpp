@@ -1,6 +1,8 @@
 #include "CHJMainDlg.h"
 
+#include "CHJCHRJLSHCHXDlg.h"
 #include "CHJCommitDlg.h"
+#include "CHJHYGGCHXDlg.h"
 #include "CHJMessageDlg.h"
 #include "CHJTranHandler.h"
 #include "CHJUnReadBulletins.h"
@@ -178,6 +180,16 @@ CDialog* CHJMainDlg::CreateChildPage(int itemNo)
     if (itemNo == 2) {
         auto* page = new CHJWTSHBDlg;
         page->Create(kOrderPanelTemplate, this);
+        return page;
+    }
+    if (itemNo == 6) {
+        auto* page = new CHJHYGGCHXDlg;
+        page->Create(CHJHYGGCHXDlg::IDD, this);
+        return page;
+    }
+    if (itemNo == 25) {
+        auto* page = new CHJCHRJLSHCHXDlg;
+        page->Create(CHJCHRJLSHCHXDlg::IDD, this);
         return page;
     }
     return nullptr;

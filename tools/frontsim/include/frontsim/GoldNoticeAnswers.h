@@ -11,8 +11,9 @@
 //
 //   "3099"  "00000000", risk_degree, risk_grade, rsp_msg
 //   "3064"  "00000000" with the first NoticeRows() notice rows (default 1)
-//   "8031"  "00000000" with the rows whose id equals bulletin_id (all rows
-//           for a blank id)
+//   "8031"  "00000000" with the rows whose id equals bulletin_id, whose
+//           title contains title and whose date lies between s_exch_date
+//           and e_exch_date (yyyymmdd); a blank condition matches every row
 //
 // Knobs (Reset returns to the data as loaded): SetRiskDegree(text);
 // SetNoticeRows(0, 1 or 2); Refuse(key, code, msg) answers that key with
