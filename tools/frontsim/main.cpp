@@ -21,6 +21,7 @@
 #include "frontsim/ReportAnswers.h"
 #include "frontsim/GoldTradeAnswers.h"
 #include "frontsim/GoldNoticeAnswers.h"
+#include "frontsim/GoldQueryAnswers.h"
 #include "frontsim/GoldNoticeEvents.h"
 
 #include <atomic>
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     frontsim::GoldNoticeAnswers goldNotices;
     goldNotices.Load(goldPath);
     goldNotices.Install(sim.Handlers());
+    frontsim::GoldQueryAnswers goldQueries;
+    goldQueries.Install(sim.Handlers());
     frontsim::GoldNoticeEvents goldEvents(goldBroadcasts, goldNotices);
     goldEvents.Run(std::chrono::seconds(20));
 

@@ -6,6 +6,8 @@
 #include "CHJUnReadBulletins.h"
 #include "CHJUpDlg.h"
 #include "CHJWTSHBDlg.h"
+#include "CHJBaseQueryDlg.h"
+#include "GoldQueryPages.h"
 #include "CPromptDlg.h"
 #include "HJNoticeRequests.h"
 #include "HJPageMessages.h"
@@ -179,6 +181,10 @@ CDialog* CHJMainDlg::CreateChildPage(int itemNo)
         auto* page = new CHJWTSHBDlg;
         page->Create(kOrderPanelTemplate, this);
         return page;
+    }
+    if (CHJBaseQueryDlg* query = NewGoldQueryPage(itemNo)) {
+        query->Create(CHJBaseQueryDlg::IDD, this);
+        return query;
     }
     return nullptr;
 }
