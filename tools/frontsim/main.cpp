@@ -22,6 +22,7 @@
 #include "frontsim/GoldTradeAnswers.h"
 #include "frontsim/GoldFlowAnswers.h"
 #include "frontsim/GoldNoticeAnswers.h"
+#include "frontsim/GoldQueryAnswers.h"
 #include "frontsim/GoldNoticeEvents.h"
 
 #include <atomic>
@@ -125,6 +126,8 @@ int main(int argc, char** argv)
     frontsim::GoldFlowAnswers goldFlow;
     goldFlow.Load(goldPath);
     goldFlow.Install(sim.Handlers());
+    frontsim::GoldQueryAnswers goldQueries;
+    goldQueries.Install(sim.Handlers());
     frontsim::GoldNoticeEvents goldEvents(goldBroadcasts, goldNotices);
     goldEvents.Run(std::chrono::seconds(20));
 

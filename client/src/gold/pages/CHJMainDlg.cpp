@@ -8,6 +8,8 @@
 #include "CHJUnReadBulletins.h"
 #include "CHJUpDlg.h"
 #include "CHJWTSHBDlg.h"
+#include "CHJBaseQueryDlg.h"
+#include "GoldQueryPages.h"
 #include "CPromptDlg.h"
 #include "HJNoticeRequests.h"
 #include "HJPageMessages.h"
@@ -191,6 +193,10 @@ CDialog* CHJMainDlg::CreateChildPage(int itemNo)
         auto* page = new CHJCHRJLSHCHXDlg;
         page->Create(CHJCHRJLSHCHXDlg::IDD, this);
         return page;
+    }
+    if (CHJBaseQueryDlg* query = NewGoldQueryPage(itemNo)) {
+        query->Create(CHJBaseQueryDlg::IDD, this);
+        return query;
     }
     return nullptr;
 }

@@ -1,0 +1,25 @@
+// CHJLSHWTSHBCHXDlg - the paged gold query of orders and declarations of
+// past days (query id "AcctEntrFlowHis", title "历史委托、申报查询"), a
+// CHJBaseQueryDlg on template 105.
+//
+// Conditions: 2001 contract (every contract, bare codes), 2002 exchange
+// type, 2003 offset flag, 2007 start date, 2008 end date. Sent, in this
+// order: prod_code, exch_code, b_offset_flag, start_date, end_date (dates as
+// yyyymmdd). The start date may not be later than the end date. Choosing a
+// contract refills the exchange types with those of its market.
+//
+// Threading: user-interface thread only.
+#pragma once
+
+#include "CHJBaseQueryDlg.h"
+
+class CHJLSHWTSHBCHXDlg : public CHJBaseQueryDlg {
+public:
+    CHJLSHWTSHBCHXDlg();
+
+    BOOL OnInitDialog() override;
+    void BuildConditions(std::vector<StringPair>& conditions, std::string& queryId) override;
+    CString GetQueryId() override;
+    CString GetQueryTitle() override;
+    int GetQueryKind() override { return 5; }
+};

@@ -1,0 +1,171 @@
+#include "frontsim/GoldQueryAnswers.h"
+
+#include "ArrayListMsg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace frontsim {
+
+namespace {
+
+const std::map<std::string, int>& RowCounts()
+{
+    static const std::map<std::string, int> counts = {
+        {"AcctMatchFlow", 45},      {"AcctEntrFlow", 12},    {"AcctMatchFlowHis", 25},
+        {"AcctEntrFlowHis", 8},     {"AcctDeferPosiDetail", 6}, {"AcctDeferPosiHis", 7},
+        {"AcctFundHis", 5},         {"AcctStorageHis", 4},   {"AcctFundAutoInOutFlow", 9},
+    };
+    return counts;
+}
+
+std::string Format(const char* format, int a)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, a);
+    return buf;
+}
+
+bool EndsWith(const std::string& s, const char* tail)
+{
+    const std::string t = tail;
+    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+} // namespace
+
+int GoldQueryAnswers::RowCount(const std::string& queryId)
+{
+    const auto it = RowCounts().find(queryId);
+    return it == RowCounts().end() ? 0 : it->second;
+}
+
+std::string GoldQueryAnswers::Value(const std::string& field, int row)
+{
+    static const char* const kProducts[] = {"Au99.99", "Au(T+D)", "Ag(T+D)", "Au99.95"};
+    static const char* const kExchCodes[] = {"4011", "4041", "4042", "4012", "4043"};
+    const int n = row + 1;
+    if (field == "exch_date" || field == "bk_plat_date" || field == "stor_date")
+        return Format("202612%02d", 1 + row % 11);
+    if (field == "accept_time" || field == "exch_time" || field == "e_exch_time" || field == "c_exch_time")
+        return Format("0930%02d", row % 60);
+    if (field == "prod_code")
+        return kProducts[row % 4];
+    if (field == "variety_id")
+        return row % 2 == 0 ? "AU9999" : "AG999";
+    if (field == "exch_code")
+        return kExchCodes[row % 5];
+    if (field == "market_id")
+        return row % 2 == 0 ? "00" : "02";
+    if (field == "bs")
+        return row % 2 == 0 ? "b" : "s";
+    if (field == "offset_flag")
+        return row % 2 == 0 ? "0" : "1";
+    if (field == "long_short")
+        return row % 2 == 0 ? "l" : "s";
+    if (field == "entr_stat")
+        return row % 3 == 0 ? "m" : "o";
+    if (field == "cancel_flag" || field == "deli_flag")
+        return "0";
+    if (field == "access_way")
+        return row % 2 == 0 ? "1" : "2";
+    if (field == "check_stat1" || field == "check_stat2")
+        return "1";
+    if (field == "in_account_flag")
+        return "1";
+    if (EndsWith(field, "term_type"))
+        return "1";
+    if (EndsWith(field, "_no"))
+        return Format("2026%06d", n);
+    if (EndsWith(field, "price"))
+        return Format("%d.50", 380 + n);
+    if (EndsWith(field, "amount") || EndsWith(field, "_amt"))
+        return Format("%d", n);
+    // Money and anything else: an amount growing with the row.
+    return Format("%d.25", 1000 * n);
+}
+
+void GoldQueryAnswers::Install(HandlerTable& handlers)
+{
+    handlers.SetBusiness("6002", [this](const ShortRequest& r, ShortAnswer& a) { Answer(r, a); });
+}
+
+void GoldQueryAnswers::Reset()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_requests.clear();
+    m_fail = false;
+    m_pageCount = 0;
+}
+
+void GoldQueryAnswers::FailQueries(bool fail)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_fail = fail;
+}
+
+void GoldQueryAnswers::SetPageCount(int pages)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_pageCount = pages;
+}
+
+std::vector<GoldQueryAnswers::Params> GoldQueryAnswers::Requests() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_requests;
+}
+
+void GoldQueryAnswers::Answer(const ShortRequest& req, ShortAnswer& a)
+{
+    Params params;
+    for (const std::string& k : req.packet.GetKeys()) {
+        std::string v;
+        req.packet.GetParameterVal(k, v);
+        params.emplace_back(k, v);
+    }
+    std::lock_guard<std::mutex> g(m_lock);
+    m_requests.push_back(params);
+    if (m_fail) {
+        a.fault.kind = EFault::Close;
+        return;
+    }
+    std::string queryId;
+    req.packet.GetParameterVal("query_id", queryId);
+    int size = 0;
+    int page = 0;
+    req.packet.GetParameterVal("paginal_num", size);
+    req.packet.GetParameterVal("curr_page", page);
+    if (size < 1)
+        size = 10;
+    a.packet.AddParameter("oper_flag", 1);
+    a.packet.AddParameter("paginal_num", size);
+    const int rows = RowCount(queryId);
+    if (rows == 0) {
+        a.SetReturnCode("HJ006002");
+        a.packet.AddParameter("rsp_msg", std::string("查询编号不存在"));
+        a.packet.AddParameter("page_count", m_pageCount > 0 ? m_pageCount : 1);
+        a.packet.AddParameter("curr_page", 1);
+        a.packet.AddParameter("alm_result", ArrayListMsg());
+        return;
+    }
+    const int pages = std::max(1, (rows + size - 1) / size);
+    page = std::clamp(page, 1, pages);
+    ArrayListMsg asked;
+    req.packet.GetParameterVal("alm_view_field", asked);
+    const ArrayListMsg fields = asked.GetValue(0);
+    ArrayListMsg result;
+    for (int r = (page - 1) * size; r < std::min(rows, page * size); ++r) {
+        ArrayListMsg row;
+        for (int f = 0; f < fields.size(); ++f)
+            row.AddValue(Value(fields.GetStringEx(f), r));
+        result.AddValue(row);
+    }
+    a.SetReturnCode("00000000");
+    a.packet.AddParameter("page_count", m_pageCount > 0 ? m_pageCount : pages);
+    a.packet.AddParameter("curr_page", page);
+    a.packet.AddParameter("alm_result", result);
+}
+
+} // namespace frontsim
