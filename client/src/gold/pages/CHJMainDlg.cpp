@@ -1,4 +1,5 @@
 #include "CHJMainDlg.h"
+#include "GoldAccountPages.h"
 
 #include "CHJCommitDlg.h"
 #include "CHJMessageDlg.h"
@@ -180,6 +181,8 @@ CDialog* CHJMainDlg::CreateChildPage(int itemNo)
         page->Create(kOrderPanelTemplate, this);
         return page;
     }
+    if (CDialog* page = CreateAccountPage(itemNo, this))
+        return page;
     return nullptr;
 }
 
