@@ -23,6 +23,7 @@
 #include "frontsim/GoldFlowAnswers.h"
 #include "frontsim/GoldNoticeAnswers.h"
 #include "frontsim/GoldQueryAnswers.h"
+#include "frontsim/GoldAccountAnswers.h"
 #include "frontsim/GoldNoticeEvents.h"
 
 #include <atomic>
@@ -105,6 +106,8 @@ int main(int argc, char** argv)
     const bool trading = goldTrade.Load(goldPath);
     if (trading)
         goldTrade.Install(sim.Handlers());
+    frontsim::GoldAccountAnswers goldAccount(sim.Demo() ? sim.Demo() : frontsim::DemoData::Default());
+    goldAccount.Install(sim.Handlers());
     // The day's orders and matches of the data set go out once, when the
     // first broadcast connection has logged in.
     std::atomic<bool> stopping{false};

@@ -1,4 +1,5 @@
 #include "CHJMainDlg.h"
+#include "GoldAccountPages.h"
 
 #include "CHJCHRJLSHCHXDlg.h"
 #include "CHJCommitDlg.h"
@@ -198,6 +199,8 @@ CDialog* CHJMainDlg::CreateChildPage(int itemNo)
         query->Create(CHJBaseQueryDlg::IDD, this);
         return query;
     }
+    if (CDialog* page = CreateAccountPage(itemNo, this))
+        return page;
     return nullptr;
 }
 

@@ -1,0 +1,199 @@
+// A margin transfer in the real program against the simulated front end:
+// the demo customer logs in, opens the gold business page, chooses
+// "保证金转账" in its tree, refreshes the panels, moves money from the bank
+// to the margin account behind the real trading-password window, and sees
+// the new balance and the day's flow.
+#include "CGLJYMMYZHDlg.h"
+#include "CGLLoginDlg.h"
+#include "CHJBZHJZHZHDlg.h"
+#include "CHJLSCHRJLSHCHXDlg.h"
+#include "CHJMainDlg.h"
+#include "CHJNotifyTarget.h"
+#include "CHJTranHandler.h"
+#include "CKeyBoard.h"
+#include "CQuorinClientApp.h"
+#include "CQuorinClientDlg.h"
+#include "GLTranHandler.h"
+#include "SessionInfo.h"
+#include "ShellBusinesses.h"
+#include "ShellWindowTestSupport.h"
+#include "TestServicesGTest.h"
+#include "frontsim/FrontSim.h"
+#include "frontsim/GoldAccountAnswers.h"
+#include "frontsim/GoldAnswers.h"
+#include "frontsim/GoldNoticeAnswers.h"
+
+#include "BankHead.h"
+#include "GoldAccountResource.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class GoldEngine : public IGoldBusiness {
+public:
+    bool IsLoggedIn() const override { return theHJTranHandler.IsLoggedIn(); }
+    bool Login() override { return theHJTranHandler.Login(); }
+    int OpenQuotationChannel() override { return theHJTranHandler.OpenQuotationChannel(); }
+};
+
+frontsim::GoldDemoData LoadGold()
+{
+    frontsim::GoldDemoData d;
+    EXPECT_TRUE(d.Load(frontsim::GoldDemoData::DefaultPath()));
+    return d;
+}
+
+struct World {
+    shellwin::AppFolder app;
+    frontsim::FrontSim sim;
+    frontsim::GoldDemoData gold = LoadGold();
+    frontsim::GoldAnswers goldAnswers{gold};
+    frontsim::GoldNoticeAnswers notices;
+    frontsim::GoldAccountAnswers account{frontsim::DemoData::Default()};
+    GoldEngine engine;
+    ShellBusinesses businesses;
+    std::unique_ptr<CQuorinClientApp> client;
+    mfc::CTestServices preparing;
+
+    World()
+    {
+        EXPECT_TRUE(shellwin::LoadClientResources());
+        sim.UseDemoData(frontsim::DemoData::Default());
+        EXPECT_EQ(sim.Start(), 0);
+        EXPECT_EQ(sim.WriteConfig(app.Path() + "/"), 0);
+        goldAnswers.Install(sim.Handlers());
+        EXPECT_TRUE(notices.Load(frontsim::DemoData::DefaultPath()));
+        notices.Install(sim.Handlers());
+        account.Install(sim.Handlers());
+        sim.Handlers().SetBusiness("8002", [](const frontsim::ShortRequest&, frontsim::ShortAnswer& a) {
+            a.SetReturnCode("00000000");
+        });
+
+        businesses.handlers[CMainBaseDlg::kGold] = &theHJTranHandler;
+        businesses.gold = &engine;
+        businesses.goldReceiver = &theHJTranHandler;
+        businesses.pageMakers[CMainBaseDlg::kGold] = [] { return static_cast<CDialog*>(new CHJMainDlg); };
+        CHJNotifyTarget::Install();
+        CHJMainDlg::SetScreenLockFlag(&ScreenLockFlag);
+
+        client = std::make_unique<CQuorinClientApp>();
+        client->SetBusinesses(&businesses);
+        mfc::CScopedServices scope(preparing);
+        EXPECT_TRUE(client->Prepare());
+    }
+    ~World()
+    {
+        client->Shutdown();
+        client.reset();
+        sim.Stop();
+        CHJNotifyTarget::Uninstall();
+    }
+};
+
+World* g_world = nullptr;
+
+class WorldEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { g_world = new World(); }
+    void TearDown() override
+    {
+        delete g_world;
+        g_world = nullptr;
+    }
+};
+const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new WorldEnvironment());
+
+class GoldTransferProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.sim.ResetKnobs();
+        w.account.Reset();
+        sessionInfo = SessionInfo();
+        bankHeadTemplate = BankHead();
+        handler = std::make_unique<GLTranHandler::CGLTranHandler>();
+        handler->Init(&w.client->Comm());
+        w.businesses.management = handler.get();
+        w.client->LoginDialog().SetHandler(handler.get());
+    }
+    void TearDown() override { CKeyBoard::Close(); }
+
+    // Logs the demo customer in, opens the gold page and hands it to `use`.
+    void RunGoldPage(std::function<void(CHJMainDlg&)> use)
+    {
+        services.ScriptModal(CGLLoginDlg::IDD, [this](const mfc::ModalInfo& info) -> INT_PTR {
+            auto& login = static_cast<CGLLoginDlg&>(*info.dialog);
+            shellwin::TypeInto(info.dialog, IDC_LOGIN_USER, "demo01");
+            shellwin::TypeInto(info.dialog, IDC_LOGIN_PASSWORD, "123456");
+            shellwin::TypeInto(info.dialog, IDC_LOGIN_CAPTCHA, login.GetCaptchaText().GetString());
+            shellwin::PressEnter(info.dialog->GetDlgItem(IDC_LOGIN_CAPTCHA));
+            if (!handler->IsLoggedIn())
+                shellwin::Click(info.dialog, IDCANCEL);
+            return IDCANCEL;
+        });
+        services.ScriptModal(CQuorinClientDlg::IDD, [this, use](const mfc::ModalInfo& info) -> INT_PTR {
+            auto& main = static_cast<CQuorinClientDlg&>(*info.dialog);
+            shellwin::Click(&main, IDC_BTN_GOLD);
+            auto* page = dynamic_cast<CHJMainDlg*>(main.GetPage(CMainBaseDlg::kGold));
+            EXPECT_NE(page, nullptr);
+            if (page != nullptr)
+                use(*page);
+            if (::IsWindow(main.GetSafeHwnd()))
+                main.EndDialog(IDCANCEL);
+            return IDCANCEL;
+        });
+        w.client->RunWindows();
+    }
+
+    World& w = *g_world;
+    mfc::CGTestServices services;
+    shellwin::PromptLog prompts;
+    std::unique_ptr<GLTranHandler::CGLTranHandler> handler;
+};
+
+TEST_F(GoldTransferProgram, DepositThroughTheGoldPageMovesTheMarginBalance)
+{
+    bool ran = false;
+    RunGoldPage([&](CHJMainDlg& main) {
+        main.SelectTreeItem(3);
+        auto* page = dynamic_cast<CHJBZHJZHZHDlg*>(main.GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        ran = true;
+        EXPECT_TRUE(page->IsWindowVisible());
+
+        shellwin::Click(page, GA_IDC_REFRESH_INFO);
+        EXPECT_EQ(shellwin::Text(page, GA_IDC_CURR_BAL), "1,000,000.00");
+        EXPECT_EQ(shellwin::Text(page, GA_IDC_BRANCH), "演示分行营业部");
+        const std::string settlementBefore = shellwin::Text(page, GA_IDC_SETTLE_BAL);
+        EXPECT_FALSE(settlementBefore.empty());
+
+        // "存入" 2500.50 behind the real trading-password window.
+        static_cast<CComboBox*>(page->GetDlgItem(GA_IDC_DIRECTION))->SetCurSel(0);
+        shellwin::TypeInto(page, GA_IDC_AMOUNT, "2500.50");
+        EXPECT_EQ(shellwin::Text(page, GA_IDC_WORDS), "贰仟伍佰元伍角");
+        services.ScriptModal(CGLJYMMYZHDlg::IDD, [](const mfc::ModalInfo& info) -> INT_PTR {
+            shellwin::TypeInto(info.dialog, 1199, "654321");
+            shellwin::Click(info.dialog, IDOK);
+            return IDCANCEL;
+        });
+        prompts.Answer(services);
+        shellwin::Click(page, GA_IDC_TRANSFER_OK);
+        EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"转账成功"});
+        EXPECT_EQ(w.account.MarginDelta(), 250050);
+        const std::string sent = w.account.Requests("E013").at(0);
+        EXPECT_EQ(sent.substr(232, 16), "250050         1");
+        EXPECT_EQ(shellwin::Text(page, GA_IDC_CURR_BAL), "1,002,500.50");
+        EXPECT_EQ(shellwin::Text(page, GA_IDC_CAN_USE), "802,500.50");
+        ASSERT_EQ(page->FlowGrid().GetItemCount(), 2);
+        EXPECT_EQ(std::string(page->FlowGrid().GetItemText(1, 2).GetString()), "2,500.50");
+
+        // The history page of the same tree.
+        main.SelectTreeItem(36);
+        EXPECT_NE(dynamic_cast<CHJLSCHRJLSHCHXDlg*>(main.GetCurrentPage()), nullptr);
+    });
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
