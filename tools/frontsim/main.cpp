@@ -21,6 +21,7 @@
 #include "frontsim/ReportAnswers.h"
 #include "frontsim/GoldTradeAnswers.h"
 #include "frontsim/GoldNoticeAnswers.h"
+#include "frontsim/GoldRiskAnswers.h"
 #include "frontsim/GoldNoticeEvents.h"
 
 #include <atomic>
@@ -99,6 +100,9 @@ int main(int argc, char** argv)
     goldAnswers.Install(sim.Handlers());
     frontsim::ReportAnswers reportAnswers(goldPath);
     reportAnswers.Install(sim.Handlers());
+    frontsim::GoldRiskAnswers goldRisk;
+    if (goldRisk.Load(goldPath))
+        goldRisk.Install(sim.Handlers());
     frontsim::GoldTradeAnswers goldTrade(sim.Broadcast());
     const bool trading = goldTrade.Load(goldPath);
     if (trading)

@@ -6,6 +6,7 @@
 #include "CHJUnReadBulletins.h"
 #include "CHJUpDlg.h"
 #include "CHJWTSHBDlg.h"
+#include "GoldRiskPages.h"
 #include "CPromptDlg.h"
 #include "HJNoticeRequests.h"
 #include "HJPageMessages.h"
@@ -180,6 +181,8 @@ CDialog* CHJMainDlg::CreateChildPage(int itemNo)
         page->Create(kOrderPanelTemplate, this);
         return page;
     }
+    if (CDialog* page = CreateGoldRiskPage(itemNo, this, m_pHandler))
+        return page;
     return nullptr;
 }
 
