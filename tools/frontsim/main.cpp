@@ -24,6 +24,7 @@
 #include "frontsim/GoldNoticeAnswers.h"
 #include "frontsim/GoldQueryAnswers.h"
 #include "frontsim/GoldAccountAnswers.h"
+#include "frontsim/GoldRiskAnswers.h"
 #include "frontsim/GoldNoticeEvents.h"
 
 #include <atomic>
@@ -102,6 +103,9 @@ int main(int argc, char** argv)
     goldAnswers.Install(sim.Handlers());
     frontsim::ReportAnswers reportAnswers(goldPath);
     reportAnswers.Install(sim.Handlers());
+    frontsim::GoldRiskAnswers goldRisk;
+    if (goldRisk.Load(goldPath))
+        goldRisk.Install(sim.Handlers());
     frontsim::GoldTradeAnswers goldTrade(sim.Broadcast());
     const bool trading = goldTrade.Load(goldPath);
     if (trading)

@@ -11,6 +11,8 @@
 #include "CHJWTSHBDlg.h"
 #include "CHJBaseQueryDlg.h"
 #include "GoldQueryPages.h"
+        return page;
+#include "GoldRiskPages.h"
 #include "CPromptDlg.h"
 #include "HJNoticeRequests.h"
 #include "HJPageMessages.h"
@@ -200,6 +202,8 @@ CDialog* CHJMainDlg::CreateChildPage(int itemNo)
         return query;
     }
     if (CDialog* page = CreateAccountPage(itemNo, this))
+        return page;
+    if (CDialog* page = CreateGoldRiskPage(itemNo, this, m_pHandler))
         return page;
     return nullptr;
 }

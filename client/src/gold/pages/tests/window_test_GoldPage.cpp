@@ -13,6 +13,7 @@
 #include "CHJUnReadBulletins.h"
 #include "CHJUpDlg.h"
 #include "CHJWTSHBDlg.h"
+#include "CHJYJDCHXDlg.h"
 #include "HJPageMessages.h"
 #include "HJSessionInfo.h"
 #include "NotifyWndList.h"
@@ -156,8 +157,8 @@ TEST_F(GoldPage, OpensWithTreeBoardStatementReminderAndUnreadBulletins)
     EXPECT_EQ(board.Height(), 200);
 
     // The tree: 21 items; item 2 opens the order panel (the tree selects its
-    // first item when it first gets the focus), folders open nothing, items
-    // without a page show their instruction only.
+    // first item when it first gets the focus), folders open nothing, the
+    // monthly statement item opens its page.
     CTreeCtrl& tree = page->GetTree();
     EXPECT_EQ(tree.GetCount(), 21u);
     page->SelectTreeItem(2);
@@ -166,7 +167,7 @@ TEST_F(GoldPage, OpensWithTreeBoardStatementReminderAndUnreadBulletins)
     page->SelectTreeItem(20);
     EXPECT_EQ(page->GetCurrentPage(), panel);
     page->SelectTreeItem(42);
-    EXPECT_EQ(page->GetCurrentPage(), nullptr);
+    EXPECT_NE(dynamic_cast<CHJYJDCHXDlg*>(page->GetCurrentPage()), nullptr);
     EXPECT_EQ(page->GetCurrentItemData(), 42u);
     EXPECT_NE(Status().find("断开"), std::string::npos);
 
@@ -343,11 +344,15 @@ TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
     EXPECT_FALSE(::IsWindow(popupWnd));
     EXPECT_TRUE(page->GetPopups().empty());
 
-    // A statement reminder's "查看" opens the daily statement item.
+    // A statement reminder's "查看" opens the daily statement item and runs
+    // its query, which has no front end here.
     page->SendMessage(WM_HJ_SYS_INIT);
+    prompts.Answer(services);
     shellwin::Click(OnlyPopup(), CHJMessageDlg::IDC_VIEW);
     shellwin::Pump();
     EXPECT_EQ(page->GetCurrentItemData(), 41u);
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"连接服务器失败！"});
+    prompts.prompts.clear();
 
     // An exchange bulletin whose request cannot go out keeps its course.
     auto* bourse = new tagTNewBourseBulletin;

@@ -1,0 +1,25 @@
+#include "CHJStatementQuery.h"
+
+#include "CReportDlg.h"
+#include "GoldRiskPageSupport.h"
+#include "GoldRiskRequests.h"
+
+void CHJStatementQuery::Run(CWnd* page, bool daily, const std::function<std::string()>& dateOf)
+{
+    if (m_report != nullptr) {
+        goldrisk::PromptError("报表窗口已经打开");
+        return;
+    }
+    const std::string date = dateOf();
+    tagRsp6007 rsp;
+    if (!goldrisk::ShowFailure(goldrisk::QueryStatement(m_handler, daily, date, rsp)))
+        return;
+    auto* report = new CReportDlg;
+    if (!report->Create(CReportDlg::IDD, page)) {
+        delete report;
+        return;
+    }
+    report->SetOwnerPage(page);
+    m_report = report;
+    report->ShowStatement(daily, rsp, date);
+}

@@ -1,0 +1,85 @@
+// GoldRiskAnswers: the gold front end's forced-liquidation orders "3069",
+// statement layout "6005", delivery applications "5101" and close-out trial
+// calculation "4071" (the statement data "6007" and the slip "5103" are
+// ReportAnswers').
+//
+// Data (demo.ini): [gold.risk.forced] rows of 28 "|"-separated fields (the
+// forced-liquidation order rows); [gold.delivery.sheets] rows
+// "key=value|..." (the applications: local_sheet_no, sheet_no, variety_id,
+// app_amount, city_code, stor_id, stat, app_date, ...); [gold.trial] keys
+// can_use_bal, fee_rate and one "long|short|unit|hold_price" per deferred
+// contract; [gold.statement.sources] the data-source names of "6005".
+//
+//   "6005"  alm_data_source: one row per data source (name, report_id)
+//   "3069"  the rows of the instid asked for (all for a blank one) whose
+//           date (field 0) lies within begin_date..end_date
+//   "5101"  oper_flag 1: htm_take_sheet_detail with the applications whose
+//           app_date lies within start_date..end_date; 2: a new
+//           application (local "L" + number, sheet "TH" + number, state
+//           "1", app_date the session's exch_date) kept for later queries;
+//           3: the application of local_sheet_no cancelled (state "2");
+//           an unknown one is refused "HJ5101" "提货申请不存在"
+//   "4071"  fee = price x amount x unit x fee_rate, profit or loss =
+//           (price - hold_price) x amount x unit (sign by side), funds after
+//           = can_use_bal - fee + profit or loss, the position left; an
+//           amount above the position closed is refused "HJ4071"
+//           "可平仓数量不足"
+//
+// Knobs (Reset returns to the data as loaded): Refuse(key, code, msg)
+// answers that key with the code and rsp_msg; Drop(key) closes the
+// connection without an answer.  What the client sent: Requests(key),
+// LastParam(key, name), LastPacket(key).
+//
+// Threading: every operation is safe on any thread.
+#pragma once
+
+#include "frontsim/HandlerTable.h"
+
+#include "CTradePacket.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace frontsim {
+
+class GoldRiskAnswers {
+public:
+    using Row = std::vector<std::string>;
+    using Sheet = std::vector<std::pair<std::string, std::string>>;
+
+    bool Load(const std::string& path);
+    void Install(HandlerTable& handlers);
+
+    void Refuse(const std::string& key, const std::string& code, const std::string& msg);
+    void Drop(const std::string& key);
+    void Reset();
+
+    int Requests(const std::string& key) const;
+    std::string LastParam(const std::string& key, const std::string& name) const;
+    CTradePacket LastPacket(const std::string& key) const;
+    std::vector<Sheet> Sheets() const;
+
+private:
+    void Answer(const std::string& key, const ShortRequest& req, ShortAnswer& a);
+    void Forced(const CTradePacket& req, CTradePacket& out) const;
+    void Delivery(const CTradePacket& req, ShortAnswer& a);
+    void Trial(const CTradePacket& req, ShortAnswer& a) const;
+
+    mutable std::mutex m_lock;
+    std::vector<Row> m_forced;
+    std::vector<Sheet> m_loadedSheets, m_sheets;
+    std::map<std::string, std::string> m_trial;
+    std::vector<std::string> m_sources;
+    std::string m_exchDate;
+    int m_next = 1;
+    std::map<std::string, std::pair<std::string, std::string>> m_refused;
+    std::set<std::string> m_dropped;
+    std::map<std::string, int> m_counts;
+    std::map<std::string, CTradePacket> m_last;
+};
+
+} // namespace frontsim
