@@ -202,9 +202,12 @@ TEST_F(ManagePages, SignUpGatesFollowTheSession)
     prompts.Answer(services, 1, IDCANCEL);
     main.ShowChildDlg(11, "黄金签约");
     EXPECT_EQ(main.GetCurrentPage(), nullptr);
-    prompts.Answer(services, 1, IDOK);
+    // The question, then the gold page's level query, which finds no gold
+    // handler in this program.
+    prompts.Answer(services, 2, IDOK);
     main.ShowChildDlg(11, "黄金签约");
-    EXPECT_NE(main.GetCurrentPage(), nullptr);   // an empty page until sign-up exists
+    EXPECT_NE(main.GetCurrentPage(), nullptr);
+    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("E012 : 连接服务器失败！"));
     sessionInfo.riskLevel.clear();
     prompts.Answer(services, 1);
     main.ShowChildDlg(11, "黄金签约");

@@ -53,6 +53,46 @@ void tagFundReq::PutInt(std::size_t offset, std::size_t width, long long value)
     Put(offset, width, text);
 }
 
+namespace {
+
+std::string TrimmedText(const std::string& text)
+{
+    return FixedWidth::FieldText(text, 0, text.size());
+}
+
+} // namespace
+
+tagReq1001::tagReq1001(const SignUp& s) : tagFundReq("912001", kSize)
+{
+    const std::string account = TrimmedText(s.bankAccount);
+    Put(200, 2, s.idType);
+    Put(202, 30, s.idNo);
+    Put(232, 2, s.customerType);
+    Put(234, 32, account);
+    Put(266, 32, account);
+    Put(298, 10, TrimmedText(s.managerNo));
+    Put(322, 60, s.customerName);
+    Put(382, 15, TrimmedText(s.phone));
+    Put(397, 11, TrimmedText(s.mobile));
+    Put(408, 15, TrimmedText(s.fax));
+    Put(423, 6, TrimmedText(s.zipCode));
+    Put(429, 42, TrimmedText(s.address));
+    Put(471, 30, TrimmedText(s.email));
+    Put(513, 20, TrimmedText(s.legalName));
+    Put(533, 2, s.legalIdType);
+    Put(535, 18, TrimmedText(s.legalIdNo));
+    Put(553, 20, TrimmedText(s.agentName));
+    Put(573, 2, s.agentIdType);
+    Put(575, 30, TrimmedText(s.agentIdNo));
+    Put(613, 1, "0");
+    Put(614, 1, "0");
+    Put(615, 2, "0");
+    Put(619, 1, s.customerValue);
+    Put(620, 10, s.loginCode);
+    Put(630, 2, "00");
+    Put(632, 30, TrimmedText(s.remark));
+}
+
 tagReq1003::tagReq1003(const CustomerBlock& c, const std::string& fundCode, const std::string& amountHundredths,
                        const std::string& riskFlag)
     : tagFundReq("912004", kSize)

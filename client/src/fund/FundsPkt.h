@@ -10,6 +10,7 @@
 // Offsets count from the start of the body, head included.
 //
 //   key   trade    request              size  answer           size
+//   A001  912001   tagReq1001 sign-up    662   tagRsp1001        241
 //   A003  912004   tagReq1003 purchase   418   tagRsp1003        389
 //   A004  912005   tagReq1004 redeem     398   tagRsp1004        232
 //   A005  912006   tagReq1005 cancel     430   tagRsp1005        224
@@ -22,6 +23,18 @@
 //   A012  912014   tagReq1012 products   238   tagRsp1012  paged, rows 378
 //   A013  912016   tagReq1013 plans      419   tagRsp1013  paged, rows 253
 //   A015  912019   tagReq1015 risk       382   tagRsp1015        276
+//
+// The sign-up A001 (tagReq1001::SignUp) carries no customer block: 200 ID
+// type (2), 202 ID number (30), 232 customer type (2), 234 and 266 the bank
+// account (32 each), 298 manager number (10), 308 14 blanks, 322 customer
+// name (60), 382 phone (15), 397 mobile (11), 408 fax (15), 423 zip code
+// (6), 429 address (42), 471 e-mail (30), 501 12 blanks, 513 legal
+// representative's name (20), 533 its ID type (2), 535 its ID number (18),
+// 553 agent's name (20), 573 agent's ID type (2), 575 agent's ID number
+// (30), 605 8 blanks, 613 "0", 614 "0", 615 "0" (2), 617 2 blanks, 619 the
+// one-character customer value, 620 login code (10), 630 "00", 632 remark
+// (30).  Every text is written as given except the bank account, manager
+// number and the typed entries (phone to remark), which are trimmed first.
 //
 // The customer block (CustomerBlock, from the session values each time a
 // request is built): id_type 2, id_no 30, fund_acct 32 (the fund sign-up's
@@ -78,6 +91,34 @@ struct tagFundReq : ManagePkt::tagBankReq {
     // The whole block in its full order (176 bytes).
     void PutBlockFull(std::size_t offset, const CustomerBlock& c);
     void PutInt(std::size_t offset, std::size_t width, long long value);
+};
+
+struct tagReq1001 : tagFundReq {
+    static constexpr std::size_t kSize = 662;
+    struct SignUp {
+        std::string idType;
+        std::string idNo;
+        std::string customerType;
+        std::string bankAccount;
+        std::string managerNo;
+        std::string customerName;
+        std::string phone;
+        std::string mobile;
+        std::string fax;
+        std::string zipCode;
+        std::string address;
+        std::string email;
+        std::string legalName;
+        std::string legalIdType;
+        std::string legalIdNo;
+        std::string agentName;
+        std::string agentIdType;
+        std::string agentIdNo;
+        std::string customerValue;
+        std::string loginCode;
+        std::string remark;
+    };
+    explicit tagReq1001(const SignUp& s);
 };
 
 struct tagReq1003 : tagFundReq {
@@ -172,6 +213,11 @@ struct tagFundRsp : ManagePkt::tagBankRsp {
     std::string SerialNo() const { return Field(200, 24); }
     std::string Date() const { return Field(112, 8); }
     std::string Time() const { return Field(120, 8); }
+};
+
+struct tagRsp1001 : tagFundRsp {
+    static constexpr std::size_t kSize = 241;
+    tagRsp1001() : tagFundRsp(kSize) {}
 };
 
 struct tagRsp1003 : tagFundRsp {

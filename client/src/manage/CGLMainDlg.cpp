@@ -2,6 +2,8 @@
 
 #include "AppPaths.h"
 #include "CGLFXPGDlg.h"
+#include "CGLHJQYDlg.h"
+#include "CGLJJQYDlg.h"
 #include "CGLJSZHHYECHXDlg.h"
 #include "CGLKHFXPGDlg.h"
 #include "CGLKHXXBGDlg.h"
@@ -228,13 +230,13 @@ CDialog* CGLMainDlg::CreateChildPage(int itemNo)
             ShowPrompt("您要办理的产品风险等级高于您的风险承受度，您是否还要继续？", CPromptDlg::kIconWarning, 0, 0) !=
                 IDOK)
             return nullptr;
-        return MakeEmptyPage(this);
+        return MakePage<CGLHJQYDlg>(this);
     case 12:
         if (sessionInfo.fundSignUp.isSigned) {
             ShowPrompt("基金已经签约！如果想解约，请到柜台办理解约手续。", CPromptDlg::kIconWarning, 1, 0);
             return nullptr;
         }
-        return MakeEmptyPage(this);
+        return MakePage<CGLJJQYDlg>(this);
     case 14:
         if (sessionInfo.wealthSignUp.isSigned) {
             ShowPrompt("理财已经签约！如果想解约，请到柜台办理解约手续。", CPromptDlg::kIconWarning, 1, 0);

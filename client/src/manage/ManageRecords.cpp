@@ -1,5 +1,7 @@
 #include "ManageRecords.h"
 
+#include "FixedWidth.h"
+
 namespace ManagePkt {
 
 tagReq1004::tagReq1004(const std::string& certType, const std::string& certNo, const Contact& contact)
@@ -33,6 +35,11 @@ tagReq1020::tagReq1020(const std::string& customerNo, char kind, const std::stri
     Put(210, 1, std::string(1, kind));
     Put(211, 32, oldDigest);
     Put(243, 32, newDigest);
+}
+
+tagReq1021::tagReq1021(const std::string& managerNo) : tagBankReq("900043", kSize)
+{
+    Put(200, 8, FixedWidth::FieldText(managerNo, 0, managerNo.size()));
 }
 
 } // namespace ManagePkt

@@ -19,6 +19,10 @@
 //               ("0" login password, "1" trading password), 211-242 MD5
 //               digest of the old password, 243-274 of the new one
 //   tagRsp1020  the bank head only
+//   tagReq1021  D021 "900043"  208 bytes: 200-207 customer-manager number
+//               (trimmed)
+//   tagRsp1021  242 bytes: 200-207 not read, 208-221 the manager's branch
+//               code, 222-241 the manager's name
 //
 // The D008 answer (tagRsp1008) adds, beside the level and expiry that the
 // login reads: AssessedAt 440-453 ("%Y%m%d%H%M%S"), Rating 454-473 and
@@ -70,6 +74,18 @@ struct tagReq1020 : tagBankReq {
 
 struct tagRsp1020 : tagBankRsp {
     tagRsp1020() : tagBankRsp(BankHead::kSize) {}
+};
+
+struct tagReq1021 : tagBankReq {
+    static constexpr std::size_t kSize = 208;
+    explicit tagReq1021(const std::string& managerNo);
+};
+
+struct tagRsp1021 : tagBankRsp {
+    static constexpr std::size_t kSize = 242;
+    tagRsp1021() : tagBankRsp(kSize) {}
+    std::string BranchCode() const { return Field(208, 14); }
+    std::string ManagerName() const { return Field(222, 20); }
 };
 
 // The fields of a D008 answer that the result page shows.

@@ -1,6 +1,7 @@
 #include "frontsim/FrontSim.h"
 
 #include "frontsim/ManageAnswers.h"
+#include "frontsim/SignUpAnswers.h"
 #include "frontsim/WealthAnswers.h"
 
 #include "GbkText.h"
@@ -120,6 +121,7 @@ void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
     auto manage = std::make_shared<ManageState>(data);
     RegisterManageAnswers(m_handlers, [manage] { return manage->Current(); });
     RegisterManageMoreAnswers(m_handlers, manage);
+    RegisterSignUpAnswers(m_handlers, manage);
     RegisterCustodyAnswers(m_handlers, data, m_custody);
     m_fund = RegisterFundAnswers(m_handlers, data);
     RegisterWealthAnswers(m_handlers, data);
