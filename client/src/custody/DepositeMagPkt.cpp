@@ -20,6 +20,45 @@ tagCustodyReq::~tagCustodyReq()
         p[i] = ' ';
 }
 
+tagReq1001::tagReq1001(const tagSignUp1001& v) : tagCustodyReq("908001", kSize)
+{
+    Set(0, 32, v.bankAccount);
+    Set(32, 70, v.customerName);
+    Set(102, 2, v.certType);
+    Set(104, 32, v.certNo);
+    Set(136, 6, v.zip);
+    Set(142, 128, v.address);
+    Set(270, 60, v.email);
+    Set(330, 16, v.phone);
+    Set(346, 11, v.mobile);
+    Set(357, 16, v.fax);
+    Set(373, 8, v.firmCode);
+    Set(381, 22, v.fundAccount);
+    Set(403, 16, v.fundPassword);
+    Set(419, 3, "RMB");
+    Set(422, 2, v.customerType);
+    Set(424, 10, v.loginCode);
+    Set(434, 40, v.remark);
+    Set(474, 8, v.managerNo);
+}
+
+tagReq1002::tagReq1002(const tagCancel1002& v) : tagCustodyReq("908002", kSize)
+{
+    Set(0, 8, v.firmCode);
+    Set(8, 22, v.fundAccount);
+    Set(30, 70, v.customerName);
+    Set(100, 2, v.certType);
+    Set(102, 32, v.certNo);
+    Set(134, 32, v.bankAccount);
+    Set(166, 3, v.currency);
+    Set(169, 40, v.remark);
+}
+
+tagReq1009::tagReq1009() : tagCustodyReq("908009", kSize)
+{
+    Set(0, 8, head.Field(148, 8));
+}
+
 void tagCustodyRsp::SetBody(const std::string& raw)
 {
     m_complete = raw.size() >= body.size();
@@ -74,6 +113,24 @@ void tagRsp1008::SetBody(const std::string& raw)
     rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         rows.push_back(tagDetailRow::Parse(raw.data() + kFixedSize + i * tagDetailRow::kSize));
+}
+
+void tagRsp1009::SetBody(const std::string& raw)
+{
+    tagCustodyRsp::SetBody(raw);
+    firms.clear();
+    m_declared = FixedWidth::ParseCount(body.substr(200, 4));
+    const std::size_t available = raw.size() > kFixedSize ? (raw.size() - kFixedSize) / tagFirm::kSize : 0;
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(m_declared, 0)), available);
+    if (count < static_cast<std::size_t>(std::max(m_declared, 0)))
+        CSingleton<CLogger>::Instance()->Log("DepositeMagPkt::tagRsp1009", __LINE__, E_WARNING, 0,
+                                             "C009 answer declares %d firms, holds %d", m_declared,
+                                             static_cast<int>(count));
+    firms.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* row = raw.data() + kFixedSize + i * tagFirm::kSize;
+        firms.push_back({RowField(row, 0, 8), RowField(row, 8, 120)});
+    }
 }
 
 } // namespace DepositeMagPkt

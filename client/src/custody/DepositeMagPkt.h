@@ -6,6 +6,18 @@
 // offsets below count from the end of the head.  The request path puts the
 // first custody account's head code into head [160,168) (CustodyAccounts.h).
 //
+//   tagReq1001 C001 "908001" 682 bytes  custody sign-up (tagSignUp1001):
+//       0 bank account 32, 32 customer name 70, 102 ID type 2, 104 ID
+//       number 32, 136 zip code 6, 142 address 128, 270 e-mail 60, 286
+//       phone 16, 346 mobile 11, 357 fax 16, 373 firm code 8, 381 fund
+//       account 22, 403 fund password 16, 419 "RMB", 422 customer type 2,
+//       424 login code 10, 434 remark 40, 474 manager number 8
+//   tagReq1002 C002 "908002" 409 bytes  sign-up cancellation:
+//       0 firm code 8, 8 fund account 22, 30 customer name 70, 100 ID type
+//       2, 102 ID number 32, 134 bank account 32, 166 currency 3, 169
+//       remark 40
+//   tagReq1009 C009 "908009" 208 bytes  the firms a customer can sign with:
+//       0 today's date 8, the bank head's second date [148,156)
 //   tagReq1003 C003 "908003" 459 bytes  signed bank-account change:
 //       0 firm code 8, 8 fund account 22, 30 fund password 16, 46 customer
 //       name 70, 116 ID type 2, 118 ID number 32, 150 old bank account 32,
@@ -33,6 +45,10 @@
 // Answers keep a body of their fixed size, blank-filled: an answer shorter
 // than its size reads as blanks where it ends (Complete() tells whether the
 // whole fixed part arrived), a longer one is cut.  Fields are trimmed.
+//   tagRsp1001 521, tagRsp1002 240: the head only is read
+//   tagRsp1009 204 + 128 per row: 200 row count 4, from 204 rows of 128:
+//       0 firm code 8, 8 firm name 120.  The count is clamped to the whole
+//       rows the body really holds; a count that is not digits gives none.
 //   tagRsp1003 364, tagRsp1004 / tagRsp1005 440: the head only is read
 //   tagRsp1006 475: 200 query date 8, 208 bank account 32, 240 customer
 //       name 70, 318 fund account 22, 340 + 15k nine balances (k 0..8:
@@ -61,6 +77,35 @@ struct tagCustodyReq : ManagePkt::tagBankReq {
     ~tagCustodyReq() override;
     // Field writer with offsets after the head.
     void Set(std::size_t offset, std::size_t width, const std::string& text) { Put(200 + offset, width, text); }
+};
+
+// The values of a custody sign-up, sent as given (the page trims what it
+// trims).
+struct tagSignUp1001 {
+    std::string bankAccount, customerName, certType, certNo;
+    std::string zip, address, email, phone, mobile, fax;
+    std::string firmCode, fundAccount, fundPassword;
+    std::string customerType, loginCode, remark, managerNo;
+};
+
+struct tagReq1001 : tagCustodyReq {
+    static constexpr std::size_t kSize = 682;
+    explicit tagReq1001(const tagSignUp1001& v);
+};
+
+// The values of a sign-up cancellation.
+struct tagCancel1002 {
+    std::string firmCode, fundAccount, customerName, certType, certNo, bankAccount, currency, remark;
+};
+
+struct tagReq1002 : tagCustodyReq {
+    static constexpr std::size_t kSize = 409;
+    explicit tagReq1002(const tagCancel1002& v);
+};
+
+struct tagReq1009 : tagCustodyReq {
+    static constexpr std::size_t kSize = 208;
+    tagReq1009();
 };
 
 struct tagReq1003 : tagCustodyReq {
@@ -96,6 +141,33 @@ struct tagCustodyRsp : ManagePkt::tagBankRsp {
 
 protected:
     bool m_complete = false;
+};
+
+struct tagRsp1001 : tagCustodyRsp {
+    static constexpr std::size_t kSize = 521;
+    tagRsp1001() : tagCustodyRsp(kSize) {}
+};
+struct tagRsp1002 : tagCustodyRsp {
+    static constexpr std::size_t kSize = 240;
+    tagRsp1002() : tagCustodyRsp(kSize) {}
+};
+
+struct tagFirm {
+    static constexpr std::size_t kSize = 128;
+    std::string code;
+    std::string name;
+};
+
+struct tagRsp1009 : tagCustodyRsp {
+    static constexpr std::size_t kFixedSize = 204;
+    tagRsp1009() : tagCustodyRsp(kFixedSize) {}
+    void SetBody(const std::string& raw) override;
+
+    int DeclaredCount() const { return m_declared; }
+    std::vector<tagFirm> firms;
+
+private:
+    int m_declared = 0;
 };
 
 struct tagRsp1003 : tagCustodyRsp {

@@ -1,12 +1,15 @@
 #include "CGLMainDlg.h"
 
 #include "AppPaths.h"
+#include "CGLCGJYDlg.h"
+#include "CGLCGQYDlg.h"
 #include "CGLFXPGDlg.h"
 #include "CGLHJQYDlg.h"
 #include "CGLJJQYDlg.h"
 #include "CGLJSZHHYECHXDlg.h"
 #include "CGLKHFXPGDlg.h"
 #include "CGLKHXXBGDlg.h"
+#include "CGLLCQYDlg.h"
 #include "CGLMMXGDlg.h"
 #include "CGLWelcomeDlg.h"
 #include "CPromptDlg.h"
@@ -242,10 +245,11 @@ CDialog* CGLMainDlg::CreateChildPage(int itemNo)
             ShowPrompt("理财已经签约！如果想解约，请到柜台办理解约手续。", CPromptDlg::kIconWarning, 1, 0);
             return nullptr;
         }
-        return MakeEmptyPage(this);
+        return MakePage<CGLLCQYDlg>(this);
     case 16:
+        return MakePage<CGLCGQYDlg>(this);
     case 17:
-        return MakeEmptyPage(this);
+        return MakePage<CGLCGJYDlg>(this);
     default:
         return nullptr;
     }

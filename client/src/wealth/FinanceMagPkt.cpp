@@ -39,6 +39,30 @@ int tagPagedRsp::TotalPages() const
     return FixedWidth::ParseCount(BodyField(0, 4));
 }
 
+tagReq1001::tagReq1001(const tagSignUp1001& v) : tagFmReq("906001", kSize)
+{
+    PutBody(0, 10, v.customerNo);
+    PutBody(10, 2, v.certType);
+    PutBody(12, 18, v.certNo);
+    PutBody(30, 70, v.customerName);
+    PutBody(170, 1, v.custValue1);
+    PutBody(171, 8, v.custValue8);
+    PutBody(179, 6, v.zip);
+    PutBody(185, 200, v.address);
+    PutBody(385, 2, v.deliveryWay);
+    PutBody(587, 16, v.phone);
+    PutBody(603, 11, v.mobile);
+    PutBody(614, 60, v.email);
+    PutBody(674, 16, v.fax);
+    PutBody(690, 10, v.partnerBankNo);
+    PutBody(700, 2, v.customerType);
+    PutBody(702, 20, "00000000000000000000");
+    PutBody(722, 20, v.managerNo);
+    PutBody(742, 2, "01");
+    PutBody(744, 2, "ZD");
+    PutBody(766, 32, v.bankAccount);
+}
+
 tagReq1003::tagReq1003(const std::string& product, const std::string& fmAccount, const std::string& settle,
                        const std::string& amount, const std::string& cashRemit, const std::string& dividend,
                        const std::string& maturity, const std::string& force)

@@ -1,6 +1,6 @@
 // FinanceMagPkt - the fixed-width request and answer records of the
-// wealth-management business (command keys B003 to B015 and B017, trade
-// codes "906NNN", business code "0601").
+// wealth-management business (command keys B001, B003 to B015 and B017,
+// trade codes "906NNN", business code "0601").
 //
 // Requests are the 200-byte bank head followed by a blank-filled body.  The
 // constructors take the values a page or the handler fills; every field is
@@ -10,6 +10,7 @@
 // converts; Hundredths() in WealthAmounts.h).
 //
 //   key   record      bytes  body fields
+//   B001  tagReq1001  998    the sign-up (tagSignUp1001 below)
 //   B003  tagReq1003  328    0 product(10) 14 fm account(10) 24 settle(32)
 //                            56 settle(32) 88 amount(15) 103 cash/remit(1)
 //                            104 dividend(1) 105 maturity(1) 106 force(2)
@@ -34,6 +35,7 @@
 //
 // Fixed answers keep a body of their fixed size (head included), blank
 // filled: a shorter answer reads blanks where it ends, a longer one is cut.
+//   B001 210 ([0,10) the customer's new wealth-management number),
 //   B003 255, B004 253, B005 268, B006 222, B007 236, B012 1088, B013 210.
 // Field(offset, width) reads the body after the head, trimmed.
 //
@@ -95,6 +97,32 @@ struct tagPagedRsp : tagFmRsp {
 };
 
 std::string RowField(const std::string& row, std::size_t offset, std::size_t width);
+
+// The values of a wealth-management sign-up; texts are sent as given (the
+// page trims what it trims).  deliveryWay is "PE", "EM" or empty.
+struct tagSignUp1001 {
+    std::string customerNo, certType, certNo, customerName;
+    std::string custValue1, custValue8;
+    std::string zip, address, deliveryWay;
+    std::string phone, mobile, email, fax;
+    std::string partnerBankNo, customerType, managerNo, bankAccount;
+};
+
+// B001 body: 0 customer no(10) 10 id type(2) 12 id no(18) 30 name(70)
+// 100 blanks(70) 170 value(1) 171 value(8) 179 zip(6) 185 address(200)
+// 385 delivery way(2) 387 blanks(200) 587 phone(16) 603 mobile(11)
+// 614 e-mail(60) 674 fax(16) 690 partner bank(10) 700 customer type(2)
+// 702 twenty "0" 722 manager no(20) 742 "01" 744 "ZD" 746 blanks(20)
+// 766 bank account(32)
+struct tagReq1001 : tagFmReq {
+    static constexpr std::size_t kSize = 998;
+    explicit tagReq1001(const tagSignUp1001& v);
+};
+struct tagRsp1001 : tagFmRsp {
+    static constexpr std::size_t kSize = 210;
+    tagRsp1001() : tagFmRsp(kSize) {}
+    std::string WealthCustomerNo() const { return BodyField(0, 10); }
+};
 
 struct tagReq1003 : tagFmReq {
     static constexpr std::size_t kSize = 328;

@@ -3,6 +3,7 @@
 #include "frontsim/ManageAnswers.h"
 #include "frontsim/SignUpAnswers.h"
 #include "frontsim/WealthAnswers.h"
+#include "frontsim/WealthCustodySignUpAnswers.h"
 
 #include "GbkText.h"
 
@@ -125,6 +126,7 @@ void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
     RegisterCustodyAnswers(m_handlers, data, m_custody);
     m_fund = RegisterFundAnswers(m_handlers, data);
     RegisterWealthAnswers(m_handlers, data);
+    RegisterWealthCustodySignUpAnswers(m_handlers, manage);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
     m_manage = std::move(manage);
