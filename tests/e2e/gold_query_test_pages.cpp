@@ -260,6 +260,7 @@ TEST_F(GoldQueryPages, ChosenConditionsAreSentAsTheirCodes)
     EXPECT_EQ(Param(p, "b_offset_flag"), "1");
     EXPECT_EQ(Param(p, "start_date"), "20261201");
     EXPECT_EQ(Param(p, "end_date"), hjSessionInfo.LastExchDate());
+    shellwin::WriteArtifact(matches, "gold_query_history_matches");
 
     CHJYQCHCMXCHXDlg* deferred = Make<CHJYQCHCMXCHXDlg>();
     EXPECT_EQ(Items(*deferred->Combo(CHJBaseQueryDlg::IDC_COND_CONTRACT)).size(), 4u);   // "" and market 02
