@@ -6,6 +6,7 @@
 #include "E2eEnv.h"
 
 #include "BulletinText.h"
+#include "CommCtrl.h"
 #include "CHJCHRJLSHCHXDlg.h"
 #include "CHJHYGGCHXDlg.h"
 #include "CHJHYGGCHXXXDlg.h"
@@ -240,6 +241,27 @@ TEST_F(GoldMemberPages, DetailShowsTheSelectedBulletinDecodedOnce)
     EXPECT_EQ(content, std::string(query->GetList().GetItemText(0, 2)));
     EXPECT_EQ(content.rfind("因节假日调整", 0), 0u) << shellwin::Utf8(content);
     EXPECT_TRUE(log.prompts.empty());
+
+    // A double click on the second row opens that one; one beside the rows
+    // opens nothing.
+    auto doubleClick = [&](int item) {
+        NMITEMACTIVATE nm{};
+        nm.hdr.hwndFrom = query->GetList().GetSafeHwnd();
+        nm.hdr.idFrom = CHJHYGGCHXDlg::IDC_LIST;
+        nm.hdr.code = NM_DBLCLK;
+        nm.iItem = item;
+        query->SendMessage(WM_NOTIFY, CHJHYGGCHXDlg::IDC_LIST, reinterpret_cast<LPARAM>(&nm));
+    };
+    title.clear();
+    services.ScriptModal(CHJHYGGCHXXXDlg::IDD, [&](const mfc::ModalInfo& info) -> INT_PTR {
+        title = static_cast<CHJHYGGCHXXXDlg&>(*info.dialog).GetTitle().GetString();
+        return IDOK;
+    });
+    const std::size_t modals = services.Modals().size();
+    doubleClick(1);
+    EXPECT_EQ(title, w.notices.MemberBulletins().at(1)[1]);
+    doubleClick(-1);
+    EXPECT_EQ(services.Modals().size(), modals + 1);
 }
 
 TEST_F(GoldMemberPages, BulletinQueryRefusalsLeaveTheListEmpty)

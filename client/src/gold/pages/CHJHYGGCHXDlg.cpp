@@ -8,6 +8,7 @@
 #include "GridSkin.h"
 
 #include "CDataExchange.h"
+#include "CommCtrl.h"
 
 #include "GoldMemberResource.h"
 
@@ -116,10 +117,15 @@ void CHJHYGGCHXDlg::OnViewDetail()
     detail.DoModal();
 }
 
-void CHJHYGGCHXDlg::OnListDblClk(NMHDR*, LRESULT* pResult)
+void CHJHYGGCHXDlg::OnListDblClk(NMHDR* pNMHDR, LRESULT* pResult)
 {
     if (pResult != nullptr)
         *pResult = 0;
-    if (m_list.GetSelectionMark() >= 0)
-        OnViewDetail();
+    // Only a double click on a row opens it; one on the empty part of the
+    // list does nothing.
+    const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+    if (item == nullptr || item->iItem < 0 || item->iItem >= static_cast<int>(m_rows.size()))
+        return;
+    m_list.SetSelectionMark(item->iItem);
+    OnViewDetail();
 }

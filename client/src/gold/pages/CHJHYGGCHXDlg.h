@@ -14,7 +14,8 @@
 // (error icon, OK only) and leaves the list empty; a good one shows one row
 // a bulletin, its content decoded.
 //
-// Detail (1032, or a double click on a row): without a selected row
+// Detail (1032, or a double click on a row, which selects it first; a double
+// click beside the rows does nothing): without a selected row
 // "请先选中项" (error icon, OK only); otherwise the detail window
 // CHJHYGGCHXXXDlg runs modally with the row's title, publish time and
 // content.  The content handed to it is the row's text as received, which
