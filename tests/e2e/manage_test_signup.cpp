@@ -191,6 +191,22 @@ TEST_F(SignUpPages, ManagerCheckFillsNameAndBranchOrRefuses)
     EXPECT_EQ(std::string(padded.GetString()), "OP000002");
     EXPECT_EQ(Utf8(info.name.GetString()), Utf8("钱经理"));
 
+    // The edit's focus loss checks on a shown page only (the management page
+    // hides a page before it destroys it).
+    fund->SetDlgItemText(IDC_SU_MANAGER_NO, "OP000001");
+    auto focusLost = [fund] {
+        fund->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SU_MANAGER_NO, EN_KILLFOCUS),
+                          reinterpret_cast<LPARAM>(fund->GetDlgItem(IDC_SU_MANAGER_NO)->GetSafeHwnd()));
+    };
+    const std::size_t checks = Bodies("D021").size();
+    fund->ShowWindow(SW_HIDE);
+    focusLost();
+    EXPECT_EQ(Bodies("D021").size(), checks);
+    fund->ShowWindow(SW_SHOW);
+    focusLost();
+    EXPECT_EQ(Bodies("D021").size(), checks + 1);
+    EXPECT_EQ(Utf8(shellwin::Text(fund, IDC_SU_MANAGER_NAME)), Utf8("赵经理"));
+
     prompts.prompts.clear();
     prompts.Answer(services, 1);
     fund->SetDlgItemText(IDC_SU_MANAGER_NO, "OP000001");

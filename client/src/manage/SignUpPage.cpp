@@ -61,7 +61,9 @@ bool SignUpPage::CheckManagerNo()
 
 void SignUpPage::OnManagerNoFocusLost()
 {
-    if (IsBusy() || !::IsWindow(GetSafeHwnd()))
+    // Not while a check or submit of this page runs (its prompt took the
+    // focus), nor while the page is hidden on its way out.
+    if (IsBusy() || !::IsWindow(GetSafeHwnd()) || !IsWindowVisible())
         return;
     OnManagerNoKillFocus();
 }

@@ -22,7 +22,8 @@
 //   data goes back; then the manager name's area is repainted.  While a
 //   check or a submit of this page runs (a prompt or the trading-password
 //   window takes the focus away), the focus change starts no second check
-//   (IsBusy()).
+//   (IsBusy()); nor does it while the page is hidden (the management page
+//   hides a page before destroying it).
 // AskTradingPassword(): the trading-password window (CGLJYMMYZHDlg) on the
 //   management handler; true only for IDOK.
 // FinishSignUp(): after an accepted sign-up: the submit button's pictures
