@@ -17,6 +17,9 @@
 #include "CHJTranHandler.h"
 #include "CHJYJDCHXDlg.h"
 #include "CHJYQPCSHSDlg.h"
+#include "CPreviewPrint.h"
+#include "CPrintFrame.h"
+#include "CPrintView.h"
 #include "CReportDlg.h"
 #include "CReportView.h"
 #include "GoldBaseTables.h"
@@ -350,10 +353,22 @@ TEST_F(GoldRiskPages, DeliveryApplicationFromCityToSlip)
     EXPECT_EQ(Column(grid, 3)[2], "2000");
     shellwin::WriteArtifact(page, "gold_risk_delivery_page");
 
-    // The cancelled application has no slip; the new one is printed after
-    // its "5103"; then it is cancelled.
+    // The cancelled application has no slip; an accepted one's "5103"
+    // answer goes to the print preview; then the new one is cancelled.
     grid.SetSelectionMark(1);
     EXPECT_EQ(Press(page, GR_IDC_DLV_PRINT), Texts{"该提货单没有申请成功！不能打印"});
+    grid.SetSelectionMark(0);
+    EXPECT_EQ(Press(page, GR_IDC_DLV_PRINT, 0), Texts{});
+    auto* frame = dynamic_cast<CPrintFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetView(), nullptr);
+    EXPECT_EQ(frame->GetView()->m_kind, CReportBase::kDeliverySlip);
+    EXPECT_STREQ(frame->GetView()->m_slipWeight, "3.00");
+    auto* pane = dynamic_cast<CPreviewPrint*>(frame->m_pPreviewView);
+    ASSERT_NE(pane, nullptr);
+    pane->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    shellwin::Pump();
+    EXPECT_EQ(AfxGetMainWnd(), &host);
     grid.SetSelectionMark(2);
     const std::string local = grid.GetItemText(2, 0).GetString();
     EXPECT_EQ(Press(page, GR_IDC_DLV_CANCEL, 2),
