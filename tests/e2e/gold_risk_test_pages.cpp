@@ -166,6 +166,14 @@ protected:
         shellwin::Pump();
         return log.Texts();
     }
+    // How many requests of a command key went out on the gold route.
+    int Sent(const std::string& key)
+    {
+        int n = 0;
+        for (const auto& r : env.Sim().Route(ERoute::B2C).Requests())
+            n += r.CommandKey() == key ? 1 : 0;
+        return n;
+    }
     CReportDlg* Keep(CReportDlg* report)
     {
         if (report)
@@ -300,10 +308,14 @@ TEST_F(GoldRiskPages, DeliveryApplicationFromCityToSlip)
     const gold::CGoldDataFile data(env.AppFolder());
     data.Write("city_code", "");
     data.Write("store_code", "");
+    env.Sim().Route(ERoute::B2C).ClearRecords();
     auto* page = Make<CHJTHSHQDlg>();
     ASSERT_EQ(page->Cities().size(), 2u);
     EXPECT_FALSE(data.Read("city_code").empty());
     EXPECT_TRUE(page->Stores().empty());
+    // A second page reads the kept table instead.
+    Make<CHJTHSHQDlg>()->DestroyWindow();
+    EXPECT_EQ(Sent("1007"), 1);
 
     // Checks before anything is sent.
     EXPECT_EQ(Press(page, GR_IDC_DLV_APPLY), Texts{"请选择提货城市"});
@@ -379,6 +391,17 @@ TEST_F(GoldRiskPages, DeliveryApplicationFromCityToSlip)
 
 TEST_F(GoldRiskPages, DeliveryFailures)
 {
+    // A city table in HJDATA.ini that does not parse leaves the list empty.
+    const gold::CGoldDataFile data(env.AppFolder());
+    data.Write("city_code", "<(city_code=310000");
+    log.Answer(services);
+    auto* broken = Make<CHJTHSHQDlg>();
+    EXPECT_EQ(log.Texts(), Texts{"解析配置文件中城市信息错误"});
+    EXPECT_TRUE(broken->Cities().empty());
+    EXPECT_EQ(Press(broken, GR_IDC_DLV_APPLY), Texts{"请选择提货城市"});
+    broken->DestroyWindow();
+    data.Write("city_code", "");
+
     auto* page = Make<CHJTHSHQDlg>();
     EXPECT_EQ(Press(page, GR_IDC_DLV_CANCEL), Texts{"请先选中项"});
     EXPECT_EQ(Press(page, GR_IDC_DLV_PRINT), Texts{"请先选中项"});
