@@ -215,8 +215,17 @@ TEST_F(GoldRiskPages, DailyStatementReachesTheReportWindowOnce)
     page->SendMessage(WM_USER + 26);
     shellwin::Pump();
     EXPECT_EQ(w.risk.Requests("6005"), 2);
-    Keep(page->Report());
-    EXPECT_NE(page->Report(), nullptr);
+    report = Keep(page->Report());
+    ASSERT_NE(report, nullptr);
+
+    // The window outlives its page and closes without telling it.
+    const HWND reportWnd = report->GetSafeHwnd();
+    page->DestroyWindow();
+    shellwin::Pump();
+    ASSERT_TRUE(::IsWindow(reportWnd));
+    report->SendMessage(WM_COMMAND, IDCANCEL);
+    shellwin::Pump();
+    EXPECT_FALSE(::IsWindow(reportWnd));
 }
 
 TEST_F(GoldRiskPages, MonthlyStatementTakesThePickedMonth)
