@@ -17,6 +17,9 @@
 #include "CHJTranHandler.h"
 #include "CHJYJDCHXDlg.h"
 #include "CHJYQPCSHSDlg.h"
+#include "CPreviewPrint.h"
+#include "CPrintFrame.h"
+#include "CPrintView.h"
 #include "CReportDlg.h"
 #include "CReportView.h"
 #include "GoldBaseTables.h"
@@ -163,6 +166,14 @@ protected:
         shellwin::Pump();
         return log.Texts();
     }
+    // How many requests of a command key went out on the gold route.
+    int Sent(const std::string& key)
+    {
+        int n = 0;
+        for (const auto& r : env.Sim().Route(ERoute::B2C).Requests())
+            n += r.CommandKey() == key ? 1 : 0;
+        return n;
+    }
     CReportDlg* Keep(CReportDlg* report)
     {
         if (report)
@@ -204,8 +215,17 @@ TEST_F(GoldRiskPages, DailyStatementReachesTheReportWindowOnce)
     page->SendMessage(WM_USER + 26);
     shellwin::Pump();
     EXPECT_EQ(w.risk.Requests("6005"), 2);
-    Keep(page->Report());
-    EXPECT_NE(page->Report(), nullptr);
+    report = Keep(page->Report());
+    ASSERT_NE(report, nullptr);
+
+    // The window outlives its page and closes without telling it.
+    const HWND reportWnd = report->GetSafeHwnd();
+    page->DestroyWindow();
+    shellwin::Pump();
+    ASSERT_TRUE(::IsWindow(reportWnd));
+    report->SendMessage(WM_COMMAND, IDCANCEL);
+    shellwin::Pump();
+    EXPECT_FALSE(::IsWindow(reportWnd));
 }
 
 TEST_F(GoldRiskPages, MonthlyStatementTakesThePickedMonth)
@@ -297,10 +317,14 @@ TEST_F(GoldRiskPages, DeliveryApplicationFromCityToSlip)
     const gold::CGoldDataFile data(env.AppFolder());
     data.Write("city_code", "");
     data.Write("store_code", "");
+    env.Sim().Route(ERoute::B2C).ClearRecords();
     auto* page = Make<CHJTHSHQDlg>();
     ASSERT_EQ(page->Cities().size(), 2u);
     EXPECT_FALSE(data.Read("city_code").empty());
     EXPECT_TRUE(page->Stores().empty());
+    // A second page reads the kept table instead.
+    Make<CHJTHSHQDlg>()->DestroyWindow();
+    EXPECT_EQ(Sent("1007"), 1);
 
     // Checks before anything is sent.
     EXPECT_EQ(Press(page, GR_IDC_DLV_APPLY), Texts{"请选择提货城市"});
@@ -350,10 +374,22 @@ TEST_F(GoldRiskPages, DeliveryApplicationFromCityToSlip)
     EXPECT_EQ(Column(grid, 3)[2], "2000");
     shellwin::WriteArtifact(page, "gold_risk_delivery_page");
 
-    // The cancelled application has no slip; the new one is printed after
-    // its "5103"; then it is cancelled.
+    // The cancelled application has no slip; an accepted one's "5103"
+    // answer goes to the print preview; then the new one is cancelled.
     grid.SetSelectionMark(1);
     EXPECT_EQ(Press(page, GR_IDC_DLV_PRINT), Texts{"该提货单没有申请成功！不能打印"});
+    grid.SetSelectionMark(0);
+    EXPECT_EQ(Press(page, GR_IDC_DLV_PRINT, 0), Texts{});
+    auto* frame = dynamic_cast<CPrintFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetView(), nullptr);
+    EXPECT_EQ(frame->GetView()->m_kind, CReportBase::kDeliverySlip);
+    EXPECT_STREQ(frame->GetView()->m_slipWeight, "3.00");
+    auto* pane = dynamic_cast<CPreviewPrint*>(frame->m_pPreviewView);
+    ASSERT_NE(pane, nullptr);
+    pane->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    shellwin::Pump();
+    EXPECT_EQ(AfxGetMainWnd(), &host);
     grid.SetSelectionMark(2);
     const std::string local = grid.GetItemText(2, 0).GetString();
     EXPECT_EQ(Press(page, GR_IDC_DLV_CANCEL, 2),
@@ -364,6 +400,17 @@ TEST_F(GoldRiskPages, DeliveryApplicationFromCityToSlip)
 
 TEST_F(GoldRiskPages, DeliveryFailures)
 {
+    // A city table in HJDATA.ini that does not parse leaves the list empty.
+    const gold::CGoldDataFile data(env.AppFolder());
+    data.Write("city_code", "<(city_code=310000");
+    log.Answer(services);
+    auto* broken = Make<CHJTHSHQDlg>();
+    EXPECT_EQ(log.Texts(), Texts{"解析配置文件中城市信息错误"});
+    EXPECT_TRUE(broken->Cities().empty());
+    EXPECT_EQ(Press(broken, GR_IDC_DLV_APPLY), Texts{"请选择提货城市"});
+    broken->DestroyWindow();
+    data.Write("city_code", "");
+
     auto* page = Make<CHJTHSHQDlg>();
     EXPECT_EQ(Press(page, GR_IDC_DLV_CANCEL), Texts{"请先选中项"});
     EXPECT_EQ(Press(page, GR_IDC_DLV_PRINT), Texts{"请先选中项"});

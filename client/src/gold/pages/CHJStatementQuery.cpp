@@ -14,8 +14,11 @@ void CHJStatementQuery::Run(CWnd* page, bool daily, const std::function<std::str
     tagRsp6007 rsp;
     if (!goldrisk::ShowFailure(goldrisk::QueryStatement(m_handler, daily, date, rsp)))
         return;
+    // A pop-up made for a child page belongs to the page's top-level
+    // window, so it stays open when the gold page replaces the page.
+    CWnd* owner = page->GetTopLevelParent();
     auto* report = new CReportDlg;
-    if (!report->Create(CReportDlg::IDD, page)) {
+    if (!report->Create(CReportDlg::IDD, owner != nullptr ? owner : page)) {
         delete report;
         return;
     }

@@ -7,9 +7,10 @@
 //     2. "6005" then "6007" (GoldRiskRequests::QueryStatement) with the date
 //        text that dateOf gives; not sent: "连接服务器失败！"; a refused
 //        "6007": its rsp_msg; no window is made in either case
-//     3. a report window (CReportDlg, template 238) with the page as parent
-//        and as the page it tells when it closes; the statement of the daily
-//        or monthly kind and the date text is shown in it
+//     3. a report window (CReportDlg, template 238) owned by the page's
+//        top-level window, so that it outlives the page, and telling the
+//        page when it closes; the statement of the daily or monthly kind and
+//        the date text is shown in it
 //   OnReportClosed()  the page's WM_USER+2 handler: the window is forgotten.
 //
 // The report window keeps the page as a checked handle, so a window still
