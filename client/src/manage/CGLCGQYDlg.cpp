@@ -3,6 +3,7 @@
 #include "CDataExchange.h"
 #include "CGSignUpForm.h"
 #include "CGuiLabel.h"
+#include "CMainBaseDlg.h"
 #include "CPromptDlg.h"
 #include "CustodyAccounts.h"
 #include "CustodyPageSupport.h"
@@ -10,7 +11,6 @@
 #include "PasswordText.h"
 #include "SessionInfo.h"
 #include "SignUp2Resource.h"
-#include "CMainBaseDlg.h"
 #include "SignUpForms.h"
 #include "TextFormat.h"
 

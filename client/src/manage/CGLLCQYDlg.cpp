@@ -2,16 +2,16 @@
 
 #include "CDataExchange.h"
 #include "CGuiLabel.h"
+#include "CMainBaseDlg.h"
+#include "CodeTables.h"
 #include "CPromptDlg.h"
 #include "CReportDlg.h"
-#include "CodeTables.h"
 #include "CustodyPageSupport.h"
 #include "FinanceMagPkt.h"
 #include "LCSignUpForm.h"
 #include "SessionInfo.h"
 #include "SessionText.h"
 #include "SignUp2Resource.h"
-#include "CMainBaseDlg.h"
 #include "SignUpForms.h"
 #include "TextFormat.h"
 
