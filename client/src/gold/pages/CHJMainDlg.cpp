@@ -1,6 +1,6 @@
 #include "CHJMainDlg.h"
-#include "GoldAccountPages.h"
 
+#include "CHJBaseQueryDlg.h"
 #include "CHJCHRJLSHCHXDlg.h"
 #include "CHJCommitDlg.h"
 #include "CHJHYGGCHXDlg.h"
@@ -9,11 +9,10 @@
 #include "CHJUnReadBulletins.h"
 #include "CHJUpDlg.h"
 #include "CHJWTSHBDlg.h"
-#include "CHJBaseQueryDlg.h"
-#include "GoldQueryPages.h"
-        return page;
-#include "GoldRiskPages.h"
 #include "CPromptDlg.h"
+#include "GoldAccountPages.h"
+#include "GoldQueryPages.h"
+#include "GoldRiskPages.h"
 #include "HJNoticeRequests.h"
 #include "HJPageMessages.h"
 #include "HJSessionInfo.h"
