@@ -250,6 +250,17 @@ TEST_F(GoldAccountPages, TransferRefusalsAndFaultsChangeNothing)
     EXPECT_EQ(ClickExpecting(page, GA_IDC_REFRESH_FLOW, 1), Texts{"连接服务器失败！"});
     EXPECT_EQ(page->FlowGrid().GetItemCount(), 0);
 
+    // A flow answer of no rows: an empty grid and no message.
+    env.Sim().Handlers().SetScript("E009", [](const frontsim::ShortRequest& rq, frontsim::ShortAnswer& a) {
+        std::string body = rq.packet.GetBody().substr(0, 200);
+        body.replace(6, 6, "000000");
+        a.SetBody(body + "0000");
+        a.SetReturnCode("000000");
+    });
+    EXPECT_EQ(ClickExpecting(page, GA_IDC_REFRESH_FLOW, 0), Texts{});
+    EXPECT_EQ(page->FlowGrid().GetItemCount(), 0);
+    env.Sim().Handlers().ClearScripts();
+
     // An unreadable branch cache: the message and the id instead of a name.
     w.account->Reset();
     mfc::CProfileFile::WriteString("Info", "Branch", "<(branch_id=B0001", env.AppFolder() + "HJDATA.ini");
