@@ -57,18 +57,6 @@ CDialog* MakePage(CWnd* parent)
     return page;
 }
 
-// The page a sign-up gate opens until the sign-up pages exist: a blank
-// page on the control-less template of the welcome page.
-CDialog* MakeEmptyPage(CWnd* parent)
-{
-    auto* page = new CBaseDlg(CGLWelcomeDlg::IDD);
-    if (!page->Create(CGLWelcomeDlg::IDD, parent)) {
-        delete page;
-        return nullptr;
-    }
-    return page;
-}
-
 } // namespace
 
 CGLMainDlg::CGLMainDlg() = default;

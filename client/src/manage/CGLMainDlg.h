@@ -15,9 +15,10 @@
 // ShowChildDlg, which destroys the current page first, then:
 //   0 1 2 3 21 22   their page
 //   11 12 14 16 17  the sign-up gates (prompts as the session's sign-up
-//                   flags, risk level and custody list say); the sign-up
-//                   pages are not built yet, so a gate that lets the user
-//                   through opens an empty page
+//                   flags, risk level and custody list say), then the
+//                   sign-up page: gold, fund, wealth management, custody
+//                   sign-up, custody cancellation (the tree carries none of
+//                   these items)
 //   other           nothing
 // and shows the item's instruction and the status word "连接" (not for
 // unknown data, nor for 17 without custody, which posts 0x401 for 16).
