@@ -1,4 +1,5 @@
 #include "frontsim/CustodyAnswers.h"
+#include "frontsim/AnswerBody.h"
 #include "frontsim/FixedFields.h"
 
 #include "GbkText.h"
@@ -18,16 +19,6 @@ long long Number(const std::string& text)
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 15)
         return -1;
     return std::stoll(t);
-}
-
-std::string AnswerBody(const ShortRequest& rq, std::size_t size, const std::string& code, const std::string& message)
-{
-    std::string body(std::max(size, kHead), ' ');
-    const std::string request = rq.packet.GetBody();
-    body.replace(0, std::min(kHead, request.size()), request, 0, std::min(kHead, request.size()));
-    Put(body, 6, 6, code);
-    Put(body, 12, 100, message);
-    return body;
 }
 
 void Send(ShortAnswer& a, const std::string& body, const std::string& code)

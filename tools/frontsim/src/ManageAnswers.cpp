@@ -1,4 +1,5 @@
 #include "frontsim/ManageAnswers.h"
+#include "frontsim/AnswerBody.h"
 #include "frontsim/FixedFields.h"
 
 #include "GbkText.h"
@@ -17,16 +18,6 @@ constexpr std::size_t kHead = 200;
 
 // An answer body of `size` blanks that starts with the request's bank head
 // and carries the code and message.
-std::string AnswerBody(const ShortRequest& rq, std::size_t size, const std::string& code, const std::string& message)
-{
-    std::string body(std::max(size, kHead), ' ');
-    const std::string request = rq.packet.GetBody();
-    body.replace(0, std::min(kHead, request.size()), request, 0, std::min(kHead, request.size()));
-    Put(body, 6, 6, code);
-    Put(body, 12, 100, message);
-    return body;
-}
-
 void Answer(ShortAnswer& a, const std::string& body, const std::string& code)
 {
     a.SetBody(body);

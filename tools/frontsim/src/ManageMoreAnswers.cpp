@@ -1,4 +1,5 @@
 #include "frontsim/ManageMoreAnswers.h"
+#include "frontsim/AnswerBody.h"
 #include "frontsim/FixedFields.h"
 
 #include "frontsim/ManageAnswers.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr std::size_t kHead = 200;
 
-std::string AnswerBody(const ShortRequest& rq, std::size_t size, const std::string& code, const std::string& message)
-{
-    std::string body(std::max(size, kHead), ' ');
-    const std::string request = rq.packet.GetBody();
-    body.replace(0, std::min(kHead, request.size()), request, 0, std::min(kHead, request.size()));
-    Put(body, 6, 6, code);
-    Put(body, 12, 100, message);
-    return body;
-}
-
 void Answer(ShortAnswer& a, const std::string& body, const std::string& code)
 {
     a.SetBody(body);
@@ -35,20 +26,6 @@ void Answer(ShortAnswer& a, const std::string& body, const std::string& code)
 void Refuse(const ShortRequest& rq, ShortAnswer& a, const std::string& code, const std::string& message)
 {
     Answer(a, AnswerBody(rq, kHead, code, message), code);
-}
-
-std::vector<std::string> Split(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            break;
-        start = at + 1;
-    }
-    return out;
 }
 
 bool IsTopCustomer(const std::string& name)

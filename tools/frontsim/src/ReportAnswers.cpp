@@ -1,6 +1,7 @@
 #include "frontsim/ReportAnswers.h"
 
 #include "frontsim/DemoData.h"
+#include "frontsim/FixedFields.h"
 
 #include "ArrayListMsg.h"
 #include "HashtableMsg.h"
@@ -10,19 +11,6 @@ namespace frontsim {
 namespace {
 
 const char* const kSuccess = "00000000";
-
-std::vector<std::string> Split(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            return out;
-        start = at + 1;
-    }
-}
 
 // Monthly names of the tables that have one.
 std::string MonthlyName(const std::string& table)

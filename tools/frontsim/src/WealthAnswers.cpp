@@ -32,18 +32,6 @@ long long Number(const std::string& text)
     }
 }
 
-std::vector<std::string> Split(const std::string& s, char sep)
-{
-    std::vector<std::string> out;
-    std::string item;
-    std::istringstream in(s);
-    while (std::getline(in, item, sep))
-        out.push_back(item);
-    if (!s.empty() && s.back() == sep)
-        out.emplace_back();
-    return out;
-}
-
 std::string Item(const std::vector<std::string>& v, std::size_t i) { return i < v.size() ? v[i] : std::string(); }
 
 std::string DateShift(const std::string& yyyymmdd, int days)

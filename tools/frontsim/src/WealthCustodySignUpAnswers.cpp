@@ -1,4 +1,5 @@
 #include "frontsim/WealthCustodySignUpAnswers.h"
+#include "frontsim/AnswerBody.h"
 #include "frontsim/FixedFields.h"
 
 #include <algorithm>
@@ -13,16 +14,6 @@ namespace {
 
 constexpr std::size_t kHead = 200;
 constexpr const char* kFirmSection = "custody.signup.firms";
-
-std::string AnswerBody(const ShortRequest& rq, std::size_t size, const std::string& code, const std::string& message)
-{
-    std::string body(std::max(size, kHead), ' ');
-    const std::string request = rq.packet.GetBody();
-    body.replace(0, std::min(kHead, request.size()), request, 0, std::min(kHead, request.size()));
-    Put(body, 6, 6, code);
-    Put(body, 12, 100, message);
-    return body;
-}
 
 void Send(ShortAnswer& a, const std::string& body, const std::string& code)
 {

@@ -2,7 +2,8 @@
 // Put writes a text into buf at [offset, offset + width), cut at a GBK
 // character boundary and blank-filled (nothing past the end of buf); Field
 // reads [offset, offset + width) trimmed of blanks (empty past the end);
-// Trimmed removes leading and trailing blanks.
+// Trimmed removes leading and trailing blanks; Split cuts a text at every
+// separator (an empty text gives one empty item).
 #pragma once
 
 #include "GbkText.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace frontsim {
 
@@ -35,6 +37,19 @@ inline std::string Field(const std::string& body, std::size_t offset, std::size_
     if (offset >= body.size())
         return std::string();
     return Trimmed(body.substr(offset, width));
+}
+
+inline std::vector<std::string> Split(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            return out;
+        start = at + 1;
+    }
 }
 
 } // namespace frontsim
