@@ -129,8 +129,8 @@ void GoldFlowAnswers::Answer(const ShortRequest& req, ShortAnswer& a)
             ++count;
         }
     }
-    char countText[8];
-    std::snprintf(countText, sizeof countText, "%04d", count);
+    char countText[16];
+    std::snprintf(countText, sizeof countText, "%04d", std::min(count, 9999));   // a four-digit field
     body += countText;
     body += rows;
     a.SetBody(body);

@@ -240,7 +240,10 @@ TEST_F(GoldRiskForms, DeliveryRows)
     t.SetString(r2, "variety_id", "XX");
     t.SetString(r2, "stor_id", "S9");
     t.SetString(r2, "stat", "5");
-    const std::vector<goldrisk::StoreInfo> stores{{"S1", "上海一号库"}};
+    goldrisk::StoreInfo shanghai;
+    shanghai.stor_id = "S1";
+    shanghai.stor_name = "上海一号库";
+    const std::vector<goldrisk::StoreInfo> stores{shanghai};
     std::vector<CString> cells = goldrisk::DeliveryRowCells(t, r, stores);
     ASSERT_EQ(cells.size(), 20u);
     EXPECT_STREQ(cells[0], "L1");
