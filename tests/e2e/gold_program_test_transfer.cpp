@@ -12,6 +12,7 @@
 #include "CHJTranHandler.h"
 #include "CKeyBoard.h"
 #include "CQuorinClientApp.h"
+#include "ProgramWorld.h"
 #include "CQuorinClientDlg.h"
 #include "GLTranHandler.h"
 #include "SessionInfo.h"
@@ -45,24 +46,16 @@ frontsim::GoldDemoData LoadGold()
     return d;
 }
 
-struct World {
-    shellwin::AppFolder app;
-    frontsim::FrontSim sim;
+struct World : ProgramWorld {
     frontsim::GoldDemoData gold = LoadGold();
     frontsim::GoldAnswers goldAnswers{gold};
     frontsim::GoldNoticeAnswers notices;
     frontsim::GoldAccountAnswers account{frontsim::DemoData::Default()};
     GoldEngine engine;
-    ShellBusinesses businesses;
-    std::unique_ptr<CQuorinClientApp> client;
-    mfc::CTestServices preparing;
 
     World()
     {
-        EXPECT_TRUE(shellwin::LoadClientResources());
-        sim.UseDemoData(frontsim::DemoData::Default());
-        EXPECT_EQ(sim.Start(), 0);
-        EXPECT_EQ(sim.WriteConfig(app.Path() + "/"), 0);
+        StartFrontEnd();
         goldAnswers.Install(sim.Handlers());
         EXPECT_TRUE(notices.Load(frontsim::DemoData::DefaultPath()));
         notices.Install(sim.Handlers());
@@ -77,32 +70,16 @@ struct World {
         businesses.pageMakers[CMainBaseDlg::kGold] = [] { return static_cast<CDialog*>(new CHJMainDlg); };
         CHJNotifyTarget::Install();
         CHJMainDlg::SetScreenLockFlag(&ScreenLockFlag);
-
-        client = std::make_unique<CQuorinClientApp>();
-        client->SetBusinesses(&businesses);
-        mfc::CScopedServices scope(preparing);
-        EXPECT_TRUE(client->Prepare());
+        StartProgram(&businesses);
     }
     ~World()
     {
-        client->Shutdown();
-        client.reset();
-        sim.Stop();
+        StopProgram();
         CHJNotifyTarget::Uninstall();
     }
 };
 
-World* g_world = nullptr;
-
-class WorldEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { g_world = new World(); }
-    void TearDown() override
-    {
-        delete g_world;
-        g_world = nullptr;
-    }
-};
+using WorldEnvironment = ProgramEnvironment<World>;
 const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new WorldEnvironment());
 
 class GoldTransferProgram : public ::testing::Test {
@@ -147,7 +124,7 @@ protected:
         w.client->RunWindows();
     }
 
-    World& w = *g_world;
+    World& w = *WorldEnvironment::Get();
     mfc::CGTestServices services;
     shellwin::PromptLog prompts;
     std::unique_ptr<GLTranHandler::CGLTranHandler> handler;
