@@ -12,6 +12,12 @@
 #     linked to a small driver that feeds it every file of SEEDS, registered as a
 #     CTest test so the fuzz entry points keep compiling and stay crash-free on
 #     their seeds in ordinary builds.
+# quorin_tree_paths(TARGET NAME path [NAME path ...])
+#     defines each NAME, for TARGET's sources, as the absolute path of `path`
+#     (a folder or file of the source or build tree) found when the program
+#     runs; the command line holds it relative to the program's folder
+#     (cmake/TreePath.h), so it reads the same in every checkout and the
+#     compiler cache serves every checkout
 
 function(quorin_add_test name)
   if(NOT QUORIN_TESTS OR QUORIN_FUZZ)
@@ -68,4 +74,26 @@ function(quorin_add_fuzz name src)
       add_test(NAME ${name}.seeds COMMAND ${name} ${ARG_SEEDS})
     endif()
   endif()
+endfunction()
+
+function(quorin_tree_paths target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  get_target_property(out ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT out)
+    set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  endif()
+  set(args ${ARGN})
+  set(defs)
+  while(args)
+    list(POP_FRONT args name path)
+    file(RELATIVE_PATH rel ${out} ${path})
+    if(rel STREQUAL "")
+      set(rel ".")
+    endif()
+    list(APPEND defs "${name}=quorin_tree::Path(\"${rel}\")")
+  endwhile()
+  target_compile_definitions(${target} PRIVATE ${defs})
+  target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/TreePath.h")
 endfunction()

@@ -61,8 +61,8 @@ struct World {
         env.Reset();
         std::error_code ec;
         std::filesystem::create_directory_symlink(QUORIN_SKIN_DIR, env.AppFolder() + "skin", ec);
-        std::filesystem::create_directory_symlink(QUORIN_CLIENT_APP_DIR "/Template", env.AppFolder() + "Template", ec);
-        std::filesystem::copy(QUORIN_CLIENT_APP_DIR "/QueryConfig", env.AppFolder() + "QueryConfig",
+        std::filesystem::create_directory_symlink(std::string(QUORIN_CLIENT_APP_DIR) + "/Template", env.AppFolder() + "Template", ec);
+        std::filesystem::copy(std::string(QUORIN_CLIENT_APP_DIR) + "/QueryConfig", env.AppFolder() + "QueryConfig",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
                               ec);
         mfc::SetAppFolder(env.AppFolder());
