@@ -161,7 +161,7 @@ TEST_F(GoldAccountPages, TransferMovesTheBalanceAndListsTheFlow)
               "qry_defer=0\nqry_surplus=0\nis_check_stat=1\n");
     EXPECT_EQ(shellwin::Text(page, GA_IDC_ACCT_NO), "8800012345");
     EXPECT_EQ(shellwin::Text(page, GA_IDC_ACCOUNT_NO), std::string(MaskAccountNo(kSettlement).GetString()));
-    EXPECT_EQ(shellwin::Text(page, GA_IDC_CUST_ABBR), "演示客户");
+    EXPECT_EQ(shellwin::Text(page, GA_IDC_CUST_ABBR), "张三");
     EXPECT_EQ(shellwin::Text(page, GA_IDC_ACCT_STAT), "正常");
     EXPECT_EQ(shellwin::Text(page, GA_IDC_BRANCH), "演示分行营业部");
     EXPECT_EQ(shellwin::Text(page, GA_IDC_CURR_BAL), "1,000,000.00");

@@ -68,7 +68,7 @@ protected:
             initialised = true;
         }
         HJSessionValues v;
-        v.user_id = "1020003001";
+        v.user_id = "8800012345";
         v.exch_date = "20261211";
         v.m_sys_stat = "0";
         hjSessionInfo.Set(v);
@@ -111,7 +111,10 @@ TEST_F(Statement, TheFrontEndsStatementFillsTheView)
     CReportView* view = dlg->View();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->m_customerLines.size(), 6u);
-    EXPECT_STREQ(view->m_customerLines[1].value, "王小明");
+    // The demo customer of the main window, the bank account masked.
+    EXPECT_STREQ(view->m_customerLines[0].value, "8800012345");
+    EXPECT_STREQ(view->m_customerLines[1].value, "张三");
+    EXPECT_STREQ(view->m_customerLines[3].value, "6222***********3445");
     EXPECT_EQ(view->m_grids[CReportBase::kMatchFlow].rows, 3);
     EXPECT_STREQ(view->m_title, "客户日结单2026年12月10日");
     // Confirmed on its own date already: no confirm button.

@@ -62,10 +62,23 @@ std::shared_ptr<const DemoData> DemoData::Default()
     return data;
 }
 
-int DemoData::Load(const std::string& path)
+std::string DemoData::Problem(const std::string& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
+        return "cannot read the demo data " + path;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return "cannot read the demo data " + path;
+    if (size > kMaxBytes)
+        return "the demo data " + path + " is " + std::to_string(size) + " bytes, more than the limit of " +
+               std::to_string(kMaxBytes >> 20) + " MiB";
+    return std::string();
+}
+
+int DemoData::Load(const std::string& path)
+{
+    if (!Problem(path).empty())
         return -1;
     std::vector<Section> sections;
     for (const std::string& name : Names(nullptr, path)) {

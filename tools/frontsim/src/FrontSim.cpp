@@ -1,5 +1,6 @@
 #include "frontsim/FrontSim.h"
 
+#include "frontsim/FixedFields.h"
 #include "frontsim/ManageAnswers.h"
 #include "frontsim/SignUpAnswers.h"
 #include "frontsim/WealthAnswers.h"
@@ -121,6 +122,24 @@ void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
 {
     auto manage = std::make_shared<ManageState>(data);
     RegisterManageAnswers(m_handlers, [manage] { return manage->Current(); });
+    // Who logged in, for the answers that name the customer.
+    HandlerTable::Handler login = m_handlers.Find("D001");
+    m_handlers.SetBusiness("D001", [this, login, manage](const ShortRequest& rq, ShortAnswer& a) {
+        login(rq, a);
+        tagRspHead h;
+        a.packet.GetHeader(h);
+        if (std::string(h.returnCode).rfind("000000", 0) != 0)
+            return;
+        const std::shared_ptr<const DemoData> d = manage->Current();
+        const std::string userId = Field(rq.packet.GetBody(), 200, 12);
+        for (const std::string& s : d->SectionsWithPrefix("customer.")) {
+            if (d->Get(s, "user_id") == userId && !userId.empty()) {
+                std::lock_guard<std::mutex> g(m_demoLock);
+                m_loggedIn = s;
+                return;
+            }
+        }
+    });
     RegisterManageMoreAnswers(m_handlers, manage);
     RegisterSignUpAnswers(m_handlers, manage);
     RegisterCustodyAnswers(m_handlers, data, m_custody);
@@ -142,6 +161,28 @@ std::shared_ptr<const DemoData> FrontSim::Demo() const
 {
     std::lock_guard<std::mutex> g(m_demoLock);
     return m_demo;
+}
+
+CustomerNames FrontSim::LoggedIn() const
+{
+    std::shared_ptr<ManageState> manage;
+    std::string section;
+    {
+        std::lock_guard<std::mutex> g(m_demoLock);
+        manage = m_manage;
+        section = m_loggedIn;
+    }
+    if (!manage || section.empty())
+        return CustomerNames();
+    const std::shared_ptr<const DemoData> d = manage->Current();
+    return CustomerNames{d->Get(section, "name"), d->Get(section, "bank_account")};
+}
+
+std::string MaskAccountNo(const std::string& account)
+{
+    if (account.size() <= 8)
+        return account;
+    return account.substr(0, 4) + std::string(account.size() - 8, '*') + account.substr(account.size() - 4);
 }
 
 std::string FrontSim::DemoUsersText() const
@@ -214,7 +255,7 @@ std::string FrontSim::ConfigText(const std::string& appFolder,
     v["IFYC.user_type"] = "1";
     v["logger.type"] = "file";
     v["logger.file.device"] = "file";
-    v["logger.file.level"] = "E_CRITICAL, E_ERROR, E_WARNING, E_NOTICE, E_SYSINFO, E_PROINFO";
+    v["logger.file.level"] = kLogLevels;
     v["logger.file.path"] = appFolder + "/log";
     v["logger.file.prefix"] = "client";
     for (const auto& [key, value] : overrides) {
@@ -254,6 +295,10 @@ std::string FrontSim::PortsText() const
 void FrontSim::ResetKnobs()
 {
     SetFirstLoginAddressDown(false);
+    {
+        std::lock_guard<std::mutex> g(m_demoLock);
+        m_loggedIn.clear();
+    }
     if (const std::shared_ptr<ManageState> manage = Manage())
         manage->Reset();
     m_handlers.ClearScripts();

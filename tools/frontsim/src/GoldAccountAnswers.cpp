@@ -112,6 +112,8 @@ void GoldAccountAnswers::Reset()
             r.dirText = p[i++];
             r.inOut = p[i++];
             r.state = p[i++];
+            if (!history)
+                r.direction = r.inOut == "出金" ? "2" : "1";
             out.push_back(r);
         }
         return out;
@@ -135,6 +137,12 @@ void GoldAccountAnswers::Install(HandlerTable& handlers)
     handlers.SetBusiness("2022", [this](const ShortRequest& rq, ShortAnswer& a) { Password(rq, a); });
     HandlerTable::Handler before = handlers.HasBusiness("1020") ? handlers.Find("1020") : HandlerTable::Handler();
     handlers.SetBusiness("1020", [this, before](const ShortRequest& rq, ShortAnswer& a) { Customer(before, rq, a); });
+}
+
+void GoldAccountAnswers::SetCustomer(CustomerSource source)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_customer = std::move(source);
 }
 
 void GoldAccountAnswers::Refuse(const std::string& key, const std::string& code, const std::string& msg)
@@ -259,7 +267,7 @@ void GoldAccountAnswers::Transfer(const ShortRequest& rq, ShortAnswer& a)
     char serial[20];
     std::snprintf(serial, sizeof serial, "B%09d", ++m_serial);
     m_today.push_back({m_data->Get("GoldSession", "exch_date"), std::to_string(amount), serial,
-                       in ? "银行转保证金" : "保证金转银行", in ? "入金" : "出金", "成功", ""});
+                       in ? "银行转保证金" : "保证金转银行", in ? "入金" : "出金", "成功", direction});
     BankAnswer(rq, a, kBankSuccess, "转账成功", 216);
 }
 
@@ -267,13 +275,21 @@ void GoldAccountAnswers::Today(const ShortRequest& rq, ShortAnswer& a)
 {
     if (Scripted("E009", rq, a))
         return;
+    const std::string direction = Field(rq.packet.GetBody(), 232, 1);
     std::lock_guard<std::mutex> g(m_lock);
     std::string out = BankBody(rq, 204, kBankSuccess, "查询成功");
-    char count[8];
-    std::snprintf(count, sizeof count, "%04d", static_cast<int>(m_today.size()));
+    std::string rows;
+    int n = 0;
+    for (const FlowRow& r : m_today) {
+        if (!direction.empty() && r.direction != direction)
+            continue;
+        rows += Row(r);
+        ++n;
+    }
+    char count[16];
+    std::snprintf(count, sizeof count, "%04d", std::min(n, 9999));
     Put(out, 200, 4, count);
-    for (const FlowRow& r : m_today)
-        out += Row(r);
+    out += rows;
     a.SetBody(out);
     a.SetReturnCode(kBankSuccess);
 }
@@ -296,7 +312,7 @@ void GoldAccountAnswers::History(const ShortRequest& rq, ShortAnswer& a)
         ++n;
     }
     std::string out = BankBody(rq, 212, kBankSuccess, "查询成功");
-    char count[8];
+    char count[16];
     std::snprintf(count, sizeof count, "%04d", n);
     Put(out, 200, 4, "0001");
     Put(out, 204, 4, "0001");
@@ -365,7 +381,15 @@ void GoldAccountAnswers::Customer(const HandlerTable::Handler& before, const Sho
         return;
     for (const char* k : {"account_no", "acct_stat", "branch_id"})
         a.packet.AddParameter(std::string("c_") + k, m_data->Get("gold.account", k));
-    std::lock_guard<std::mutex> g(m_lock);
+    std::unique_lock<std::mutex> g(m_lock);
+    const CustomerSource source = m_customer;
+    g.unlock();
+    const CustomerNames who = source ? source() : CustomerNames();
+    if (!who.name.empty())
+        a.packet.AddParameter("c_cust_abbr", who.name);
+    if (!who.bankAccount.empty())
+        a.packet.AddParameter("c_account_no", who.bankAccount);
+    g.lock();
     // The trading side's answer may already have moved the available funds:
     // the transfers move what it says.
     for (const char* k : {"f_curr_bal", "f_can_use_bal", "f_can_get_bal"}) {

@@ -88,6 +88,12 @@ void GoldAnswers::Install(HandlerTable& handlers)
     }
 }
 
+void GoldAnswers::SetCustomer(CustomerSource source)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_customer = std::move(source);
+}
+
 void GoldAnswers::RefuseLogin(const std::string& code, const std::string& msg)
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -139,8 +145,10 @@ void GoldAnswers::Login(const ShortRequest& req, ShortAnswer& a)
 {
     std::string refuseCode, refuseMsg, version;
     int copies = 1;
+    CustomerSource customer;
     {
         std::lock_guard<std::mutex> g(m_lock);
+        customer = m_customer;
         refuseCode = m_refuseCode;
         refuseMsg = m_refuseMsg;
         version = m_version;
@@ -156,9 +164,13 @@ void GoldAnswers::Login(const ShortRequest& req, ShortAnswer& a)
     p.AddParameter("rsp_msg", std::string("登录成功"));
     p.AddParameter("oper_flag", 1);
     for (const char* key : {"member_id", "member_name", "branch_id", "branch_name", "acct_type", "user_id",
-                            "user_name", "sys_date", "exch_date", "exch_time", "last_exch_date", "m_sys_stat",
+                            "sys_date", "exch_date", "exch_time", "last_exch_date", "m_sys_stat",
                             "b_sys_stat"})
         p.AddParameter(key, m_data.Session(key));
+    std::string userName = customer ? customer().name : std::string();
+    if (userName.empty())
+        userName = m_data.Session("user_name");
+    p.AddParameter("user_name", userName);
     p.AddParameter("version", version);
     p.AddParameter("no_affirm_rpt_num", m_data.Session("no_affirm_rpt_num"));
 
@@ -170,7 +182,7 @@ void GoldAnswers::Login(const ShortRequest& req, ShortAnswer& a)
 
     ArrayListMsg takeMan;
     ArrayListMsg person;
-    person.AddValue(m_data.Session("user_name"));
+    person.AddValue(userName);
     person.AddValue(std::string("s"));
     person.AddValue(std::string("110101199001011234"));
     takeMan.AddValue(person);

@@ -2,6 +2,7 @@
 
 #include "strutils.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,7 +50,10 @@ GoldBroadcaster::GoldBroadcaster(BroadcastServer& server, const GoldDemoData& da
         c.market = row.size() > 10 ? row[10] : std::string();
         const double lower = row.size() > 6 ? std::atof(row[6].c_str()) : 0;
         const double upper = row.size() > 5 ? std::atof(row[5].c_str()) : 0;
-        c.last = static_cast<std::int64_t>((lower + upper) / 2 * 1000);
+        const auto price = data.prices.find(c.code);
+        c.last = price != data.prices.end()
+                     ? static_cast<std::int64_t>(std::llround(std::atof(price->second.c_str()) * 1000))
+                     : static_cast<std::int64_t>((lower + upper) / 2 * 1000);
         if (c.last <= 0)
             c.last = 400000;
         m_contracts.push_back(c);
@@ -278,33 +282,31 @@ int GoldBroadcaster::ForceLogout(const std::string& loginSeqNo)
     return Push(p);
 }
 
-void GoldBroadcaster::Run(std::chrono::milliseconds interval)
+void GoldBroadcaster::Run(std::chrono::milliseconds interval, PaceClock& clock)
 {
     Stop();
-    {
-        std::lock_guard<std::mutex> g(m_runLock);
-        m_running = true;
-    }
-    m_thread = std::thread([this, interval] {
-        std::unique_lock<std::mutex> g(m_runLock);
-        while (m_running) {
-            g.unlock();
-            Step();
-            g.lock();
-            m_runCv.wait_for(g, interval, [this] { return !m_running; });
-        }
-    });
+    m_pacer = std::make_unique<Pacer>([this] { Step(); }, Pacer::Every(interval), clock);
+    m_pacer->Start();
 }
 
 void GoldBroadcaster::Stop()
 {
-    {
-        std::lock_guard<std::mutex> g(m_runLock);
-        m_running = false;
-    }
-    m_runCv.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_pacer)
+        m_pacer->Stop();
+}
+
+unsigned GoldBroadcaster::Steps() const
+{
+    return m_pacer ? m_pacer->Steps() : 0;
+}
+
+std::optional<double> GoldBroadcaster::LastPrice(const std::string& contract)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    for (const Contract& c : m_contracts)
+        if (c.code == contract)
+            return static_cast<double>(c.last) / 1000.0;
+    return std::nullopt;
 }
 
 } // namespace frontsim

@@ -51,6 +51,9 @@ bool GoldDemoData::Load(const std::string& path)
     codeRows = ReadRows(data, "GoldCodeTable");
     stores = ReadRows(data, "GoldStores");
     cities = ReadRows(data, "GoldCities");
+    prices.clear();
+    for (const std::string& key : data.Keys("gold.trade.prices"))
+        prices[key] = data.Get("gold.trade.prices", key);
     return true;
 }
 

@@ -46,34 +46,27 @@ std::string GoldNoticeEvents::Step()
     }
 }
 
-void GoldNoticeEvents::Run(std::chrono::milliseconds interval)
+std::chrono::milliseconds GoldNoticeEvents::Delay(unsigned n)
+{
+    return n < kEarlyEvents ? std::chrono::milliseconds(kEarlyGap) : std::chrono::milliseconds(kLaterGap);
+}
+
+void GoldNoticeEvents::Run(PaceClock& clock)
 {
     Stop();
-    {
-        std::lock_guard<std::mutex> g(m_runLock);
-        m_running = true;
-    }
-    m_thread = std::thread([this, interval] {
-        std::unique_lock<std::mutex> g(m_runLock);
-        while (m_running) {
-            if (m_runCv.wait_for(g, interval, [this] { return !m_running; }))
-                break;
-            g.unlock();
-            Step();
-            g.lock();
-        }
-    });
+    m_pacer = std::make_unique<Pacer>([this] { Step(); }, &GoldNoticeEvents::Delay, clock);
+    m_pacer->Start();
 }
 
 void GoldNoticeEvents::Stop()
 {
-    {
-        std::lock_guard<std::mutex> g(m_runLock);
-        m_running = false;
-    }
-    m_runCv.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_pacer)
+        m_pacer->Stop();
+}
+
+unsigned GoldNoticeEvents::Steps() const
+{
+    return m_pacer ? m_pacer->Steps() : 0;
 }
 
 } // namespace frontsim

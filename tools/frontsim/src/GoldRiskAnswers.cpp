@@ -79,7 +79,14 @@ bool GoldRiskAnswers::Load(const std::string& path)
         m_trial[key] = data.Get("gold.trial", key);
     m_sources = Split(data.Get("gold.statement.sources", "names", "AcctSettleRisk"), ',');
     m_exchDate = data.Get("GoldSession", "exch_date");
+    m_custAbbr = data.Get("GoldSession", "user_name");
     return true;
+}
+
+void GoldRiskAnswers::SetCustomer(CustomerSource source)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_customer = std::move(source);
 }
 
 void GoldRiskAnswers::Install(HandlerTable& handlers)
@@ -289,7 +296,8 @@ void GoldRiskAnswers::Trial(const CTradePacket& req, ShortAnswer& a) const
     const double surplus = (side == "s" ? price - hold : hold - price) * amount * unit;
     a.SetReturnCode(kSuccess);
     p.AddParameter("acct_no", Param(req, "acct_no"));
-    p.AddParameter("cust_abbr", "演示客户");
+    const std::string named = m_customer ? m_customer().name : std::string();
+    p.AddParameter("cust_abbr", named.empty() ? m_custAbbr : named);
     p.AddParameter("prod_code", prod);
     p.AddParameter("remain_long", std::to_string(longQty));
     p.AddParameter("remain_short", std::to_string(shortQty));

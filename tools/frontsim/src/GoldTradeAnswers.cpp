@@ -265,6 +265,19 @@ void GoldTradeAnswers::SetDuplicateMatches(bool on)
     m_duplicateMatches = on;
 }
 
+void GoldTradeAnswers::SetQuotationSource(QuotationSource source)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_quotations = std::move(source);
+}
+
+double GoldTradeAnswers::MatchPrice(const std::string& bs, double limit, double quotation)
+{
+    if (limit <= 0)
+        return quotation;
+    return bs == "s" ? std::max(limit, quotation) : std::min(limit, quotation);
+}
+
 void GoldTradeAnswers::SetLivePrice(const std::string& contract, double price)
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -396,8 +409,14 @@ void GoldTradeAnswers::PlaceOrder(const std::string& key, const ShortRequest& re
         Emit(out, OrderPacket(apis, o, "o", amount));
         if (m_autoMatch && amount > 0) {
             const std::string& code = o.fields["prod_code"];
-            auto price = m_data.prices.find(code);
-            const double live = price != m_data.prices.end() ? price->second : std::atof(o.fields["entr_price"].c_str());
+            const double limit = std::atof(o.fields["entr_price"].c_str());
+            std::optional<double> quoted = m_quotations ? m_quotations(code) : std::nullopt;
+            if (!quoted) {
+                auto price = m_data.prices.find(code);
+                if (price != m_data.prices.end())
+                    quoted = price->second;
+            }
+            const double live = quoted ? MatchPrice(o.fields["bs"], limit, *quoted) : limit;
             CBroadcastPacket m(apis.match);
             std::snprintf(buf, sizeof buf, "M%06d", ++m_matchSequence);
             m.AddParameter("matchNo", std::string(buf));

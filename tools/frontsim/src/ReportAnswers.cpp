@@ -11,6 +11,9 @@ namespace frontsim {
 namespace {
 
 const char* const kSuccess = "00000000";
+// The slip's 客户名称 and 提货人姓名 fields.
+constexpr std::size_t kSlipCustomerName = 4;
+constexpr std::size_t kSlipTakerName = 19;
 
 // Monthly names of the tables that have one.
 std::string MonthlyName(const std::string& table)
@@ -95,8 +98,25 @@ void ReportAnswers::Reset()
     m_failMsg.clear();
 }
 
+void ReportAnswers::SetCustomer(CustomerSource source)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_customer = std::move(source);
+}
+
+CustomerNames ReportAnswers::Customer() const
+{
+    CustomerSource source;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        source = m_customer;
+    }
+    return source ? source() : CustomerNames();
+}
+
 void ReportAnswers::Statement(const ShortRequest& req, ShortAnswer& a) const
 {
+    const CustomerNames who = Customer();
     std::string date;
     req.packet.GetParameterVal("exch_date", date);
     const bool monthly = date.size() == 6;
@@ -109,8 +129,14 @@ void ReportAnswers::Statement(const ShortRequest& req, ShortAnswer& a) const
         if (it != m_tables.end()) {
             for (const Row& row : it->second) {
                 const int r = t.AddRow();
-                for (const auto& [k, v] : row)
-                    t.SetString(r, k, v);
+                for (const auto& [k, v] : row) {
+                    std::string value = v;
+                    if (table == "AcctSettleRisk" && k == "cust_abbr" && !who.name.empty())
+                        value = who.name;
+                    else if (table == "AcctSettleRisk" && k == "account_no" && !who.bankAccount.empty())
+                        value = MaskAccountNo(who.bankAccount);
+                    t.SetString(r, k, value);
+                }
             }
         }
         a.packet.AddParameter(monthly ? MonthlyName(table) : table, t);
@@ -141,14 +167,15 @@ void ReportAnswers::Confirm(const ShortRequest& req, ShortAnswer& a)
 
 void ReportAnswers::Slip(ShortAnswer& a) const
 {
+    const CustomerNames who = Customer();
     a.SetReturnCode(kSuccess);
     a.packet.AddParameter("oper_flag", 1);
     a.packet.AddParameter("rsp_msg", "处理成功");
     ArrayListMsg rows;
     if (!m_slip.empty()) {
         ArrayListMsg row;
-        for (const std::string& field : m_slip)
-            row.AddValue(field);
+        for (std::size_t i = 0; i < m_slip.size(); ++i)
+            row.AddValue((i == kSlipCustomerName || i == kSlipTakerName) && !who.name.empty() ? who.name : m_slip[i]);
         rows.AddValue(row);
     }
     a.packet.AddParameter("alm_take_sheet_detail", rows);

@@ -1,6 +1,7 @@
 // The simulated front end on its own: the program mode, the Config.ini it
 // writes, the certificate it makes, and the proxies' refusals that the
 // client's handshakes never provoke.
+#include "frontsim/DemoData.h"
 #include "frontsim/FrontSim.h"
 #include "frontsim/Net.h"
 
@@ -59,6 +60,10 @@ TEST(FrontSimConfig, NodesPointAtTheListenersAndOverridesApply)
     EXPECT_EQ(ini["QUORIN.NETTIMEOUT"], "3");
     EXPECT_EQ(ini.count("IFB6C.ip"), 0u);
     EXPECT_EQ(ini["EXTRA.key"], "v");
+    // The client's usual levels: no full print of every broadcast.
+    EXPECT_NE(ini["logger.file.level"].find("E_ERROR"), std::string::npos);
+    for (const char* chatty : {"E_PROINFO", "E_APPINFO", "E_DEBUG"})
+        EXPECT_EQ(ini["logger.file.level"].find(chatty), std::string::npos) << chatty;
 
     // The certificate beside it is the front end's, a self-signed RSA one.
     std::FILE* f = std::fopen((app + "/server.crt").c_str(), "rb");
@@ -100,6 +105,84 @@ TEST(FrontSimProgram, PrintsItsPortsWritesConfigAndStopsOnSigterm)
     EXPECT_EQ(ini.at("IFB2C.port"), std::to_string(ports["B2C"]));
     EXPECT_EQ(ini.at("IFYC.port"), std::to_string(ports["YC"]));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// Waits for the child with a ceiling; SIGKILL past it.  The wait status, or
+// -1 when the ceiling was reached.
+int WaitWithCeiling(pid_t pid, std::chrono::seconds ceiling)
+{
+    const auto deadline = std::chrono::steady_clock::now() + ceiling;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        std::this_thread::sleep_for(10ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+TEST(FrontSimProgram, RefusesAnOversizedDataFile)
+{
+    const std::string dir = std::filesystem::temp_directory_path() / ("frontsim-big-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string data = dir + "/big.ini";
+    {
+        std::ofstream out(data);
+        out << "[GoldSession]\nuser_id=1\n";
+    }
+    std::filesystem::resize_file(data, DemoData::kMaxBytes + 1);   // sparse: costs no disk
+    int err[2];
+    ASSERT_EQ(::pipe(err), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(err[1], 2);
+        ::execl(FRONTSIM_PROGRAM, FRONTSIM_PROGRAM, "--data", data.c_str(), dir.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(err[1]);
+    const int status = WaitWithCeiling(pid, 60s);
+    char buf[512] = {};
+    const ssize_t n = ::read(err[0], buf, sizeof buf - 1);
+    ::close(err[0]);
+    const std::string message(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/Config.ini"));
+    std::filesystem::remove_all(dir);
+    ASSERT_NE(status, -1) << "still running";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(message.find("more than the limit of 16 MiB"), std::string::npos) << message;
+}
+
+TEST(FrontSimProgram, SigtermEndsItWhileTheDataLoads)
+{
+    const std::string dir = std::filesystem::temp_directory_path() / ("frontsim-slow-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string data = dir + "/slow.ini";
+    {
+        // Within the limit, but a great many keys: minutes of reading.
+        std::ofstream out(data);
+        out << "[GoldSession]\nuser_id=1\n[filler]\n";
+        for (int i = 0; i < 200000; ++i)
+            out << "key" << i << "=value\n";
+    }
+    const frontsim_test::ProgramRun run = frontsim_test::StartProgram({"--data", data, dir}, 0s);
+    ASSERT_GT(run.pid, 0);
+    // Once the program runs (past its exec), it is reading.
+    const std::string exe = "/proc/" + std::to_string(run.pid) + "/exe";
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    std::error_code ec;
+    while (std::filesystem::read_symlink(exe, ec) != std::filesystem::path(FRONTSIM_PROGRAM) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    // A moment more so that the signal lands inside the reading; the test
+    // passes however late it lands.
+    std::this_thread::sleep_for(100ms);
+    ::kill(run.pid, SIGTERM);
+    const int status = WaitWithCeiling(run.pid, 60s);
+    std::filesystem::remove_all(dir);
+    ASSERT_NE(status, -1) << "SIGTERM did not end it";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 // A few bytes to a proxy and its whole reply.  Every refusal ends with the

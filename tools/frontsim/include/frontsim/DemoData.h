@@ -22,11 +22,13 @@
 // "[customer.NNN.signup.M]" sections (ManageAnswers.h describes the keys).
 //
 // Load and LoadText (a UTF-8 text, for tests) return 0, or -1 when the file
-// cannot be read; a second load replaces what was loaded.
+// cannot be read or is larger than kMaxBytes (Problem says which); a second
+// load replaces what was loaded.
 //
 // Threading: load once, then share it read-only (const) with any thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,6 +41,10 @@ public:
     static std::string DefaultPath();
     // The default data set, loaded once per process; null when it cannot be read.
     static std::shared_ptr<const DemoData> Default();
+    // A data set is a few dozen kilobytes; a file past this is a mistake.
+    static constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    // Why Load would refuse the file ("frontsim: " is not included), or "".
+    static std::string Problem(const std::string& path);
 
     int Load(const std::string& path);
     int LoadText(const std::string& utf8Text);

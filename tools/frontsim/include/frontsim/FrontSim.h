@@ -14,7 +14,9 @@
 // "IFB1C.ip1", "IFB1C.public_key" = "server.crt", "3DesKey", "3DesIV" and
 // "SessionID" of B2C and B4C, "SessionID" of B3C, from the key set), "IFYC"
 // (ip, port, "user_id", "user_type" = "1") and a "logger" node with one file
-// device writing under <folder>/log.  `overrides` replaces or adds keys
+// device writing under <folder>/log at the client's usual levels (kLogLevels:
+// up to system information; the process-information level would print every
+// broadcast in full, hundreds of megabytes a minute at a busy board).  `overrides` replaces or adds keys
 // ("QUORIN.NETTIMEOUT" = "1" ...); a key given the value "\x01" is left out.
 // Keys are written in sorted order.  0 or -1.
 //
@@ -32,6 +34,10 @@
 // set of the source tree.  DemoUsersText lists its customers, one line each:
 // "<user id> <password> <trading password> <name>" (names as UTF-8).
 //
+// LoggedIn() names the customer of the last accepted management login
+// (name and bank_account of its section); empty before one, and again after
+// ResetKnobs.
+//
 // ResetKnobs returns every route, the broadcast listener and the proxies to
 // their plain behaviour: no scripts, faults, refusals, credentials or raw
 // answers, default login answer, records cleared (business handlers stay),
@@ -45,6 +51,7 @@
 #include "frontsim/CustodyAnswers.h"
 #include "frontsim/FundAnswers.h"
 #include "frontsim/Credentials.h"
+#include "frontsim/CustomerNames.h"
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
 #include "frontsim/KeySet.h"
@@ -89,11 +96,13 @@ public:
     void ResetKnobs();
 
     static constexpr const char* kDownAddress = "127.0.0.2";
+    static constexpr const char* kLogLevels = "E_CRITICAL, E_ERROR, E_WARNING, E_NOTICE, E_SYSINFO";
     void SetFirstLoginAddressDown(bool down);
     void UseDemoData(std::shared_ptr<const DemoData> data);
     std::shared_ptr<const DemoData> Demo() const;
     std::string DemoUsersText() const;
     std::shared_ptr<ManageState> Manage() const;
+    CustomerNames LoggedIn() const;
     CustodyState& Custody() { return *m_custody; }
     // The fund business's state and knobs (FundAnswers.h); null before UseDemoData.
     FundState* Fund() { return m_fund.get(); }
@@ -116,6 +125,7 @@ private:
     std::shared_ptr<ManageState> m_manage;
     std::shared_ptr<FundState> m_fund;
     bool m_firstLoginDown = false;
+    std::string m_loggedIn;   // customer section
     std::shared_ptr<CustodyState> m_custody = std::make_shared<CustodyState>();
     int m_downFd = -1;
 };

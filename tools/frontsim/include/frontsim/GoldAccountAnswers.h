@@ -26,6 +26,8 @@
 // answers "000000", moves the amount between the two balances and adds a
 // row to today's flow, so the next "1020" and "E009" show it.
 //
+// "E009" lists today's rows of the request's direction (at 232: "1" in,
+// "2" out, blank both; a data row's direction follows its in/out state).
 // "1020": the handler installed before (the trading side) answers first and
 // the account's keys (c_account_no, c_acct_stat, c_branch_id) and the
 // balances moved by the transfers are written over its answer; without one,
@@ -42,6 +44,7 @@
 // Threading: every operation is safe on any thread.
 #pragma once
 
+#include "frontsim/CustomerNames.h"
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
 
@@ -59,6 +62,9 @@ public:
     explicit GoldAccountAnswers(std::shared_ptr<const DemoData> data);
 
     void Install(HandlerTable& handlers);
+    // "1020" names this customer (c_cust_abbr) and shows its bank account
+    // (c_account_no); the data set's values when it gives nothing.
+    void SetCustomer(CustomerSource source);
     void Reset();
 
     void Refuse(const std::string& key, const std::string& code, const std::string& msg);
@@ -72,7 +78,7 @@ public:
 private:
     struct FlowRow {
         std::string date, amount, serial, dirText, inOut, state;
-        std::string direction;   // history rows only
+        std::string direction;   // "1" in, "2" out
     };
 
     bool Scripted(const std::string& key, const ShortRequest& rq, ShortAnswer& a);
@@ -97,6 +103,7 @@ private:
     std::string m_fundDigest;
     std::map<std::string, std::pair<std::string, std::string>> m_refusals;
     std::set<std::string> m_failing;
+    CustomerSource m_customer;
     std::map<std::string, std::vector<std::string>> m_requests;
 };
 

@@ -21,6 +21,7 @@
 // handler table.  Threading: every operation is safe on any thread.
 #pragma once
 
+#include "frontsim/CustomerNames.h"
 #include "frontsim/GoldDemoData.h"
 #include "frontsim/HandlerTable.h"
 
@@ -35,6 +36,8 @@ public:
     explicit GoldAnswers(GoldDemoData data);
 
     void Install(HandlerTable& handlers);
+    // The login's user_name and person who may take delivery (the data set's when empty).
+    void SetCustomer(CustomerSource source);
 
     void RefuseLogin(const std::string& code, const std::string& msg);
     void FailDownload(const std::string& key);
@@ -57,6 +60,7 @@ private:
     std::set<std::string> m_failing;
     int m_copies = 1;
     std::string m_version;
+    CustomerSource m_customer;
 };
 
 } // namespace frontsim

@@ -19,23 +19,30 @@
 // nobody reads), SetUnknownApi (every quotation goes out under an api name
 // that no handler knows).
 //
-// Run(interval) steps on a thread of its own until Stop (the run command);
-// tests call Step.  Threading: Step and the single broadcasts may be called
-// from any thread; the walk's state is guarded.
+// Quotations start at the contract's price of [gold.trade.prices] (the
+// middle of its price limits when it has none); LastPrice gives the current
+// one, the price a market order would match at.
+//
+// Run(interval, clock) steps every interval on a thread of its own until
+// Stop (Pacer.h; a later Run replaces the earlier one); Steps() counts the
+// steps made by it.  Tests call Step or drive Run with a manual clock.
+// Threading: Step and the single broadcasts may be called from any thread;
+// the walk's state is guarded.
 #pragma once
 
 #include "CBroadcastPacket.h"
 #include "frontsim/BroadcastServer.h"
 #include "frontsim/GoldDemoData.h"
+#include "frontsim/Pacer.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <memory>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,6 +61,8 @@ public:
     CBroadcastPacket NextQuotation(std::size_t contract, bool zipped);
     std::size_t ContractCount() const { return m_contracts.size(); }
     const std::string& ContractCode(std::size_t i) const { return m_contracts[i].code; }
+    // The contract's last price now; empty for a contract not quoted.
+    std::optional<double> LastPrice(const std::string& contract);
 
     int InstState(const std::string& instID, const std::string& tradeState);
     int DeferDeliveryQuotation(const std::string& instID, int bidLot, int askLot, int midBidLot, int midAskLot);
@@ -74,8 +83,9 @@ public:
     void SetUnknownFields(bool on) { m_unknownFields = on; }
     void SetUnknownApi(bool on) { m_unknownApi = on; }
 
-    void Run(std::chrono::milliseconds interval);
+    void Run(std::chrono::milliseconds interval, PaceClock& clock = PaceClock::Real());
     void Stop();
+    unsigned Steps() const;
 
     // The packed items of (field, value) pairs, before Base64.
     static std::string PackItems(const std::vector<std::pair<int, std::uint64_t>>& items);
@@ -102,10 +112,7 @@ private:
     std::atomic<bool> m_unknownFields{false};
     std::atomic<bool> m_unknownApi{false};
 
-    std::thread m_thread;
-    std::mutex m_runLock;
-    std::condition_variable m_runCv;
-    bool m_running = false;
+    std::unique_ptr<Pacer> m_pacer;
 };
 
 } // namespace frontsim

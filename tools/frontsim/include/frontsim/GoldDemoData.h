@@ -6,7 +6,8 @@
 // Load(path) reads the sections [GoldSession] (key=value), [GoldProducts],
 // [GoldVarieties], [GoldCodeTable], [GoldStores] and [GoldCities] (rows under
 // the keys 1, 2, ... until the first missing number, columns separated by
-// "|"); false when the file has no [GoldSession].  DefaultPath() is the
+// "|") and [gold.trade.prices] (contract=price); false when the file has
+// no [GoldSession].  DefaultPath() is the
 // demo.ini of the source tree.
 //
 // Threading: load once, then read from any thread.
@@ -27,6 +28,7 @@ struct GoldDemoData {
     std::vector<Row> codeRows;    // 3 columns
     std::vector<Row> stores;      // 10 columns
     std::vector<Row> cities;      // 4 columns
+    std::map<std::string, std::string> prices;   // contract = price ([gold.trade.prices])
 
     bool Load(const std::string& path);
     std::string Session(const std::string& key) const;

@@ -6,19 +6,22 @@
 // Step() sends the next event of the cycle and returns its name
 // ("state", "bourse", "member", "risk", "degree"); the texts come from the
 // notice data (GoldNoticeAnswers) so that "查看" on the client finds them.
-// Run(interval) steps on a thread of its own until Stop.
+// Run(clock) steps on a thread of its own until Stop, at the times Delay
+// gives: a few events soon after the start, then one every few minutes, so
+// that the client's notice windows do not pile up.  Steps() counts the
+// events Run has sent.
 //
 // Threading: Step from any thread; Run and Stop from one.
 #pragma once
 
 #include "frontsim/GoldBroadcaster.h"
 #include "frontsim/GoldNoticeAnswers.h"
+#include "frontsim/Pacer.h"
 
 #include <chrono>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace frontsim {
 
@@ -30,18 +33,22 @@ public:
     ~GoldNoticeEvents();
 
     std::string Step();
-    void Run(std::chrono::milliseconds interval);
+    void Run(PaceClock& clock = PaceClock::Real());
     void Stop();
+    unsigned Steps() const;
+
+    // The wait before event n of a run.
+    static std::chrono::milliseconds Delay(unsigned n);
+    static constexpr unsigned kEarlyEvents = 3;
+    static constexpr std::chrono::seconds kEarlyGap{10};
+    static constexpr std::chrono::minutes kLaterGap{3};
 
 private:
     GoldBroadcaster& m_broadcaster;
     const GoldNoticeAnswers& m_notices;
     std::mutex m_lock;
     unsigned m_next = 0;
-    std::thread m_thread;
-    std::mutex m_runLock;
-    std::condition_variable m_runCv;
-    bool m_running = false;
+    std::unique_ptr<Pacer> m_pacer;
 };
 
 } // namespace frontsim

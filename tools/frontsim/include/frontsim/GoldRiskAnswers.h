@@ -37,6 +37,8 @@
 
 #include "CTradePacket.h"
 
+#include "frontsim/CustomerNames.h"
+
 #include <map>
 #include <mutex>
 #include <set>
@@ -53,6 +55,8 @@ public:
 
     bool Load(const std::string& path);
     void Install(HandlerTable& handlers);
+    // The close-out trial names this customer (the data set's gold customer when empty).
+    void SetCustomer(CustomerSource source);
 
     void Refuse(const std::string& key, const std::string& code, const std::string& msg);
     void Drop(const std::string& key);
@@ -75,6 +79,8 @@ private:
     std::map<std::string, std::string> m_trial;
     std::vector<std::string> m_sources;
     std::string m_exchDate;
+    std::string m_custAbbr;
+    CustomerSource m_customer;
     int m_next = 1;
     std::map<std::string, std::pair<std::string, std::string>> m_refused;
     std::set<std::string> m_dropped;

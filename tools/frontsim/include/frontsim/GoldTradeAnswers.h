@@ -26,9 +26,14 @@
 // RefuseOrders(code, msg), else answered "00000000" with a new local order
 // number ("2026" + four digits + "01") and the client's serial number; then,
 // on the broadcast connection, the order return (status "o", all
-// remaining), and unless SetAutoMatch(false) the match of all lots at the
-// live price and the final return (status "m", 0 remaining); the funds
-// available of the customer answer go down by price x amount for buys.
+// remaining), and unless SetAutoMatch(false) the match of all lots and the
+// final return (status "m", 0 remaining); the funds available of the
+// customer answer go down by price x amount for buys.  The match price
+// (MatchPrice) is the order's limit price, or the current quotation when
+// that is better for the customer (lower for a buy, higher for a sell) or
+// the order names no price.  The current quotation is the quotation
+// source's (SetQuotationSource: the broadcaster's board), else the price of
+// [gold.trade.prices] or SetLivePrice.
 // Cancellation: "4061" of an open order answers "00000000" and pushes the
 // cancel return; an unknown number is refused ("HJ004061", "报单不存在");
 // FailCancelAt(n) makes the n-th cancel from now not answer at all (the
@@ -48,7 +53,9 @@
 #include "frontsim/BroadcastServer.h"
 #include "frontsim/HandlerTable.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -83,6 +90,11 @@ public:
     void SetReturnMode(EReturnMode mode);
     void SetDuplicateMatches(bool on);
     void SetLivePrice(const std::string& contract, double price);
+    using QuotationSource = std::function<std::optional<double>(const std::string& contract)>;
+    void SetQuotationSource(QuotationSource source);
+    // The price an order of side bs ("b" or "s") and limit price (0 or less:
+    // none) matches at while the contract is quoted at `quotation`.
+    static double MatchPrice(const std::string& bs, double limit, double quotation);
     int ReleaseReturns();
     // The day's orders and matches of the data set as returns.
     int PushDayTrades();
@@ -125,6 +137,7 @@ private:
     int m_cancels = 0;
     int m_sequence = 0;
     int m_matchSequence = 0;
+    QuotationSource m_quotations;
 };
 
 } // namespace frontsim

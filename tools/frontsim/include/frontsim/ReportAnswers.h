@@ -21,6 +21,7 @@
 // operation is safe on any thread.
 #pragma once
 
+#include "frontsim/CustomerNames.h"
 #include "frontsim/HandlerTable.h"
 
 #include <map>
@@ -37,6 +38,10 @@ public:
     explicit ReportAnswers(const std::string& dataFile = std::string());
 
     void Install(HandlerTable& handlers);
+    // The statements' customer block and the slip's customer name the
+    // customer the source gives (bank account masked); the data set's rows
+    // when it gives nothing.
+    void SetCustomer(CustomerSource source);
 
     void FailConfirm(const std::string& code, const std::string& msg);
     void SetAffirmDate(const std::string& date, const std::string& affirmDate);
@@ -49,6 +54,7 @@ private:
     void Statement(const ShortRequest& req, ShortAnswer& answer) const;
     void Confirm(const ShortRequest& req, ShortAnswer& answer);
     void Slip(ShortAnswer& answer) const;
+    CustomerNames Customer() const;
 
     using Row = std::vector<std::pair<std::string, std::string>>;
     std::map<std::string, std::vector<Row>> m_tables;
@@ -60,6 +66,7 @@ private:
     std::map<std::string, std::string> m_affirm;
     std::string m_failCode;
     std::string m_failMsg;
+    CustomerSource m_customer;
 };
 
 } // namespace frontsim

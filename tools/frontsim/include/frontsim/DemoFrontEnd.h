@@ -1,0 +1,96 @@
+// DemoFrontEnd: the front end as the frontsim program serves it -- the
+// listeners of FrontSim with the answers of the demo data set, the gold
+// quotation board and the occasional gold notices.
+//
+// Load reads the data file (Options::dataFile, DemoData::DefaultPath() when
+// empty; refused past DemoData::kMaxBytes) and installs every answer: the
+// gold login and tables, statements, risk and delivery pages, trading, the
+// margin account (its transfers show in the day's flow "E009" and in the
+// customer answer "1020") and, with Options::management, the management,
+// custody, fund and wealth answers.  It starts no thread and opens no socket,
+// so a process may load before it masks its signals.  "" or what went wrong.
+//
+// Start starts the listeners, writes Config.ini into the application folder,
+// steps the quotations every kQuotationInterval and the notices on their
+// schedule (GoldNoticeEvents::Delay), both on Options::clock (the real clock
+// when null), and pushes the data set's day trades once the first broadcast
+// connection has logged in.  "" or what went wrong.  Stop ends it all
+// (idempotent; the destructor stops).
+//
+// The gold answers name the customer who logged in (FrontSim::LoggedIn),
+// and an order matches against the board's current quotation
+// (GoldTradeAnswers::MatchPrice).
+//
+// Threading: Load, Start and Stop from one thread; the accessors hand out
+// objects that are safe on any thread.
+#pragma once
+
+#include "frontsim/FrontSim.h"
+#include "frontsim/GoldAccountAnswers.h"
+#include "frontsim/GoldAnswers.h"
+#include "frontsim/GoldBroadcaster.h"
+#include "frontsim/GoldDemoData.h"
+#include "frontsim/GoldNoticeAnswers.h"
+#include "frontsim/GoldNoticeEvents.h"
+#include "frontsim/GoldQueryAnswers.h"
+#include "frontsim/GoldRiskAnswers.h"
+#include "frontsim/GoldTradeAnswers.h"
+#include "frontsim/Pacer.h"
+#include "frontsim/ReportAnswers.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace frontsim {
+
+class DemoFrontEnd {
+public:
+    struct Options {
+        bool management = false;
+        std::string dataFile;
+        bool firstLoginDown = false;
+        PaceClock* clock = nullptr;
+        std::string folder;   // FrontSim's working folder (a fresh one when empty)
+    };
+    static constexpr std::chrono::milliseconds kQuotationInterval{250};
+
+    explicit DemoFrontEnd(Options options);
+    DemoFrontEnd(const DemoFrontEnd&) = delete;
+    DemoFrontEnd& operator=(const DemoFrontEnd&) = delete;
+    ~DemoFrontEnd();
+
+    std::string Load();
+    std::string Start(const std::string& appFolder);
+    void Stop();
+    // The lines the program prints before "ready": the listeners, then, with
+    // the management answers, one "user ..." line a demo customer.
+    std::string ReadyText() const;
+
+    FrontSim& Sim() { return m_sim; }
+    GoldBroadcaster& Quotations() { return *m_broadcaster; }
+    GoldNoticeEvents& Notices() { return *m_events; }
+    GoldTradeAnswers& Trade() { return *m_trade; }
+    GoldAccountAnswers& Account() { return *m_account; }
+
+private:
+    Options m_options;
+    FrontSim m_sim;
+    GoldDemoData m_gold;
+    std::unique_ptr<GoldAnswers> m_goldAnswers;
+    std::unique_ptr<ReportAnswers> m_reports;
+    std::unique_ptr<GoldRiskAnswers> m_risk;
+    std::unique_ptr<GoldTradeAnswers> m_trade;
+    std::unique_ptr<GoldAccountAnswers> m_account;
+    std::unique_ptr<GoldBroadcaster> m_broadcaster;
+    std::unique_ptr<GoldNoticeAnswers> m_notices;
+    std::unique_ptr<GoldQueryAnswers> m_queries;
+    std::unique_ptr<GoldNoticeEvents> m_events;
+    bool m_trading = false;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_dayTrades;
+};
+
+} // namespace frontsim
