@@ -140,13 +140,16 @@ HICON LoadIcon(HINSTANCE, LPCTSTR lpIconName)
     } else {
         return nullptr;
     }
-    static std::map<UINT, HICON__*> loaded;   // shared handles, one per id
-    auto it = loaded.find(id);
-    if (it != loaded.end())
+    // Shared handles, one per id, kept for the whole process: the table is
+    // never destroyed, so no handle dangles while static objects are torn
+    // down and every icon stays reachable to the end.
+    static auto* const loaded = new std::map<UINT, HICON__*>;
+    auto it = loaded->find(id);
+    if (it != loaded->end())
         return it->second;
     HICON__* icon = MakeIcon(id >= 32512 && id <= 32518 ? SystemIcon(id) : ResourceIcon(id));
     if (icon)
-        loaded[id] = icon;
+        (*loaded)[id] = icon;
     return icon;
 }
 

@@ -117,11 +117,22 @@ QScrollBar* BarWidget(CWnd& wnd, Qt::Orientation o)
 // Where the parts of a bar are, as its style lays them out.
 QRect Part(QScrollBar* bar, QStyle::SubControl part)
 {
-    struct Open : QScrollBar {
-        using QScrollBar::initStyleOption;
-    };
+    // The option the bar gives its style when it paints, built from its
+    // public state.
     QStyleOptionSlider opt;
-    static_cast<Open*>(bar)->initStyleOption(&opt);
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
