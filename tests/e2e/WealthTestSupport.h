@@ -93,18 +93,6 @@ protected:
         shellwin::Pump();
     }
 
-    // The grid's click notification on a row (after the press that selects
-    // it, as a mouse click sends them), -1 outside every row.
-    static void ClickRow(CWnd* page, CGuiGridCtrl& grid, int row)
-    {
-        NMITEMACTIVATE n{};
-        n.hdr.hwndFrom = grid.GetSafeHwnd();
-        n.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
-        n.hdr.code = NM_CLICK;
-        n.iItem = row;
-        page->SendMessage(WM_NOTIFY, WPARAM(grid.GetDlgCtrlID()), reinterpret_cast<LPARAM>(&n));
-    }
-
     static std::string Cell(CGuiGridCtrl& grid, int row, int col) { return grid.GetItemText(row, col).GetString(); }
 
     // The trading-password window accepts.

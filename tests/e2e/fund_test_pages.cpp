@@ -97,16 +97,6 @@ protected:
     {
         grid.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
-    // The list's click notification for a row (-1: outside every row).
-    static void NotifyClick(CWnd* page, CListCtrl& grid, int row)
-    {
-        NMITEMACTIVATE n{};
-        n.hdr.hwndFrom = grid.GetSafeHwnd();
-        n.hdr.idFrom = IDC_JJ_GRID;
-        n.hdr.code = NM_CLICK;
-        n.iItem = row;
-        page->SendMessage(WM_NOTIFY, IDC_JJ_GRID, reinterpret_cast<LPARAM>(&n));
-    }
     static int RowOf(CListCtrl& grid, int column, const char* text)
     {
         for (int r = 0; r < grid.GetItemCount(); ++r)
@@ -211,11 +201,11 @@ TEST_F(FundPages, ClickingARowLoadsItAndClickingOutsideClearsTheForm)
     auto* page = Open<CJJMRDlg>(1);
     ASSERT_NE(page, nullptr);
     const int row = RowOf(page->Grid(), 0, "000002");
-    NotifyClick(page, page->Grid(), row);
+    shellwin::NotifyRowClick(page, page->Grid(), row);
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "000002");
     ASSERT_NE(page->ChosenProduct(), nullptr);
     EXPECT_EQ(page->Grid().GetHotItem(), row);
-    NotifyClick(page, page->Grid(), -1);
+    shellwin::NotifyRowClick(page, page->Grid(), -1);
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "");
     EXPECT_EQ(page->ChosenProduct(), nullptr);
     EXPECT_EQ(page->Grid().GetHotItem(), -1);
@@ -224,11 +214,11 @@ TEST_F(FundPages, ClickingARowLoadsItAndClickingOutsideClearsTheForm)
     ASSERT_NE(redeem, nullptr);
     w.sim.Fund()->Refuse("A012", "YY3001", "系统维护中");
     prompts.Answer(services, 1);
-    NotifyClick(redeem, redeem->Grid(), 0);
+    shellwin::NotifyRowClick(redeem, redeem->Grid(), 0);
     EXPECT_FALSE(redeem->LimitsLoaded());
     EXPECT_EQ(shellwin::Text(redeem, IDC_JJ_MIN_HOLDING), "");
     w.sim.ResetKnobs();
-    NotifyClick(redeem, redeem->Grid(), 0);   // clicking again reads the limits again
+    shellwin::NotifyRowClick(redeem, redeem->Grid(), 0);   // clicking again reads the limits again
     EXPECT_TRUE(redeem->LimitsLoaded());
     EXPECT_EQ(shellwin::Text(redeem, IDC_JJ_MIN_HOLDING), "50.00");
 }
@@ -456,13 +446,13 @@ TEST_F(FundPages, PlanChangeOfACancelledPlanDisablesConfirmWithoutItsPictures)
     auto* change = Open<CJJDTXGDlg>(6);
     ASSERT_NE(change, nullptr);
     const int active = RowOf(change->Grid(), 0, "AG000000000001");
-    NotifyClick(change, change->Grid(), active);
+    shellwin::NotifyRowClick(change, change->Grid(), active);
     EXPECT_TRUE(change->GetDlgItem(IDC_JJ_QUERY)->IsWindowEnabled());
     EXPECT_TRUE(ShowsButtonPicture(change, IDC_JJ_QUERY));
-    NotifyClick(change, change->Grid(), RowOf(change->Grid(), 0, "AG000000000003"));   // "撤消"
+    shellwin::NotifyRowClick(change, change->Grid(), RowOf(change->Grid(), 0, "AG000000000003"));   // "撤消"
     EXPECT_FALSE(change->GetDlgItem(IDC_JJ_QUERY)->IsWindowEnabled());
     EXPECT_FALSE(ShowsButtonPicture(change, IDC_JJ_QUERY));
-    NotifyClick(change, change->Grid(), active);
+    shellwin::NotifyRowClick(change, change->Grid(), active);
     EXPECT_TRUE(change->GetDlgItem(IDC_JJ_QUERY)->IsWindowEnabled());
     EXPECT_TRUE(ShowsButtonPicture(change, IDC_JJ_QUERY));
 }

@@ -230,12 +230,12 @@ TEST_F(WealthPages, ClickingTheSameRowAgainRetriesAFailedProductLookup)
         answers->SetFault("B012", {"YY2001", "产品不存在", 0, -1});
         prompts.Answer(services, 1);
         SelectRow(page->Grid(), 0);   // a click: the press selects the row ...
-        ClickRow(page, page->Grid(), 0);   // ... and its click does not look it up twice
+        shellwin::NotifyRowClick(page, page->Grid(), 0);   // ... and its click does not look it up twice
         EXPECT_FALSE(page->HasChoice());
         EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"产品不存在"});
 
         answers->ClearFaults();
-        ClickRow(page, page->Grid(), 0);   // the same row again
+        shellwin::NotifyRowClick(page, page->Grid(), 0);   // the same row again
         EXPECT_TRUE(page->HasChoice());
         EXPECT_EQ(prompts.prompts.size(), 1u);
     };

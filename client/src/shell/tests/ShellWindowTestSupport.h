@@ -7,6 +7,7 @@
 #include "AppFolder.h"
 #include "CBaseDlg.h"
 #include "CBitmap.h"
+#include "CListCtrl.h"
 #include "CPromptDlg.h"
 #include "CResourceScript.h"
 #include "CWnd.h"
@@ -103,6 +104,18 @@ inline void Click(CWnd* dialog, int id)
     CWnd* button = dialog->GetDlgItem(id);
     ASSERT_NE(button, nullptr) << "no control " << id;
     button->SendMessage(BM_CLICK);
+}
+
+// The list's click notification on a row (-1: outside every row), as its
+// parent page gets it after the press that selected the row.
+inline void NotifyRowClick(CWnd* page, CListCtrl& list, int row)
+{
+    NMITEMACTIVATE n{};
+    n.hdr.hwndFrom = list.GetSafeHwnd();
+    n.hdr.idFrom = UINT_PTR(list.GetDlgCtrlID());
+    n.hdr.code = NM_CLICK;
+    n.iItem = row;
+    page->SendMessage(WM_NOTIFY, WPARAM(list.GetDlgCtrlID()), reinterpret_cast<LPARAM>(&n));
 }
 
 inline std::string Text(CWnd* dialog, int id)
