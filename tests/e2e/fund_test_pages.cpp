@@ -97,16 +97,6 @@ protected:
     {
         grid.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
-    // The list's click notification for a row (-1: outside every row).
-    static void NotifyClick(CWnd* page, CListCtrl& grid, int row)
-    {
-        NMITEMACTIVATE n{};
-        n.hdr.hwndFrom = grid.GetSafeHwnd();
-        n.hdr.idFrom = IDC_JJ_GRID;
-        n.hdr.code = NM_CLICK;
-        n.iItem = row;
-        page->SendMessage(WM_NOTIFY, IDC_JJ_GRID, reinterpret_cast<LPARAM>(&n));
-    }
     static int RowOf(CListCtrl& grid, int column, const char* text)
     {
         for (int r = 0; r < grid.GetItemCount(); ++r)
@@ -132,6 +122,11 @@ protected:
         return body;
     }
     void Password() { services.ScriptModal(CGLJYMMYZHDlg::IDD, IDOK); }
+    // Whether the skinned button shows its standard picture.
+    static bool ShowsButtonPicture(CWnd* page, int id)
+    {
+        return shellwin::PictureShare(page->GetDlgItem(id), "Btn.bmp") > 0.5;   // the caption covers some
+    }
 
     World& w = *WorldEnvironment::Get();
     mfc::CGTestServices services;
@@ -205,22 +200,25 @@ TEST_F(FundPages, ClickingARowLoadsItAndClickingOutsideClearsTheForm)
 {
     auto* page = Open<CJJMRDlg>(1);
     ASSERT_NE(page, nullptr);
-    NotifyClick(page, page->Grid(), RowOf(page->Grid(), 0, "000002"));
+    const int row = RowOf(page->Grid(), 0, "000002");
+    shellwin::NotifyRowClick(page, page->Grid(), row);
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "000002");
     ASSERT_NE(page->ChosenProduct(), nullptr);
-    NotifyClick(page, page->Grid(), -1);
+    EXPECT_EQ(page->Grid().GetHotItem(), row);
+    shellwin::NotifyRowClick(page, page->Grid(), -1);
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "");
     EXPECT_EQ(page->ChosenProduct(), nullptr);
+    EXPECT_EQ(page->Grid().GetHotItem(), -1);
 
     auto* redeem = Open<CJJSHHDlg>(2);
     ASSERT_NE(redeem, nullptr);
     w.sim.Fund()->Refuse("A012", "YY3001", "系统维护中");
     prompts.Answer(services, 1);
-    NotifyClick(redeem, redeem->Grid(), 0);
+    shellwin::NotifyRowClick(redeem, redeem->Grid(), 0);
     EXPECT_FALSE(redeem->LimitsLoaded());
     EXPECT_EQ(shellwin::Text(redeem, IDC_JJ_MIN_HOLDING), "");
     w.sim.ResetKnobs();
-    NotifyClick(redeem, redeem->Grid(), 0);   // clicking again reads the limits again
+    shellwin::NotifyRowClick(redeem, redeem->Grid(), 0);   // clicking again reads the limits again
     EXPECT_TRUE(redeem->LimitsLoaded());
     EXPECT_EQ(shellwin::Text(redeem, IDC_JJ_MIN_HOLDING), "50.00");
 }
@@ -282,6 +280,7 @@ TEST_F(FundPages, RedemptionAsksLargeRedemptionAndOffersFullRedemption)
     ASSERT_NE(page, nullptr);
     const int row = RowOf(page->Grid(), 0, "000001");
     ASSERT_GE(row, 0);
+    EXPECT_EQ(page->Grid().GetItemText(row, 4), "  1.2345");   // four decimals in width 7 + 1
     Select(page->Grid(), row);
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_AVAILABLE), "10000.00");
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_MIN_HOLDING), "50.00");
@@ -392,6 +391,10 @@ TEST_F(FundPages, PlanFromApplicationThroughChangePauseResumeAndCancel)
         EXPECT_EQ(ops->GetDlgItem(IDC_JJ_PAUSE)->IsWindowEnabled() != FALSE, s.pause);
         EXPECT_EQ(ops->GetDlgItem(IDC_JJ_RESUME)->IsWindowEnabled() != FALSE, s.resume);
         EXPECT_EQ(ops->GetDlgItem(IDC_JJ_REVOKE)->IsWindowEnabled() != FALSE, s.revoke);
+        // a disabled button also loses its pictures
+        EXPECT_EQ(ShowsButtonPicture(ops, IDC_JJ_PAUSE), s.pause);
+        EXPECT_EQ(ShowsButtonPicture(ops, IDC_JJ_RESUME), s.resume);
+        EXPECT_EQ(ShowsButtonPicture(ops, IDC_JJ_REVOKE), s.revoke);
     }
     EXPECT_EQ(LastRequest("A007").substr(288, 1), "4");
 }
@@ -410,6 +413,48 @@ TEST_F(FundPages, PlanChangeRefusesAPlanWhoseFundCannotBeRead)
     ASSERT_EQ(prompts.prompts.size(), 2u);
     EXPECT_EQ(Utf8(prompts.prompts[1].text), Utf8("请选择一个要修改定投参数的基金产品"));
     EXPECT_TRUE(LastRequest("A006").empty());
+}
+
+TEST_F(FundPages, PlanChangeShowsAndSendsTheWholeAmountAfterARatioPlan)
+{
+    // The first plan debits by ratio (method "0", two digits), the second
+    // a fixed 250.50.
+    w.sim.Handlers().SetScript("A013", [this](const frontsim::ShortRequest& rq, frontsim::ShortAnswer& a) {
+        w.sim.Fund()->Answer("A013", rq, a);
+        std::string body = a.packet.GetBody();
+        const std::size_t ratio = body.find("AG000000000001"), fixed = body.find("AG000000000002");
+        if (ratio != std::string::npos && fixed != std::string::npos) {
+            body[ratio + 85] = '0';
+            body.replace(fixed + 101, 15, "25050          ");
+        }
+        a.SetBody(body);
+    });
+    auto* change = Open<CJJDTXGDlg>(6);
+    ASSERT_NE(change, nullptr);
+    Select(change->Grid(), RowOf(change->Grid(), 0, "AG000000000001"));
+    Select(change->Grid(), RowOf(change->Grid(), 0, "AG000000000002"));
+    ASSERT_NE(change->ChosenPlan(), nullptr);
+    EXPECT_EQ(shellwin::Text(change, IDC_JJ_PLAN_NEXT_AMOUNT), "250.50");
+    SetCtrlDate("20261220", change->FirstDatePicker());
+    Password();
+    shellwin::Click(change, IDC_JJ_QUERY);
+    EXPECT_EQ(LastRequest("A006").substr(310, 15), "25050          ");
+}
+
+TEST_F(FundPages, PlanChangeOfACancelledPlanDisablesConfirmWithoutItsPictures)
+{
+    auto* change = Open<CJJDTXGDlg>(6);
+    ASSERT_NE(change, nullptr);
+    const int active = RowOf(change->Grid(), 0, "AG000000000001");
+    shellwin::NotifyRowClick(change, change->Grid(), active);
+    EXPECT_TRUE(change->GetDlgItem(IDC_JJ_QUERY)->IsWindowEnabled());
+    EXPECT_TRUE(ShowsButtonPicture(change, IDC_JJ_QUERY));
+    shellwin::NotifyRowClick(change, change->Grid(), RowOf(change->Grid(), 0, "AG000000000003"));   // "撤消"
+    EXPECT_FALSE(change->GetDlgItem(IDC_JJ_QUERY)->IsWindowEnabled());
+    EXPECT_FALSE(ShowsButtonPicture(change, IDC_JJ_QUERY));
+    shellwin::NotifyRowClick(change, change->Grid(), active);
+    EXPECT_TRUE(change->GetDlgItem(IDC_JJ_QUERY)->IsWindowEnabled());
+    EXPECT_TRUE(ShowsButtonPicture(change, IDC_JJ_QUERY));
 }
 
 TEST_F(FundPages, DividendChangeShowsInHoldings)
@@ -581,6 +626,31 @@ TEST_F(FundPages, IndexPagingStatesOfTheHandler)
         EXPECT_EQ(theJJTranHandler.Holdings().size(), c.kept);
         w.sim.Handlers().ClearScripts();
     }
+}
+
+TEST_F(FundPages, RedemptionOfAFundWithoutProductDetailsSaysWhy)
+{
+    auto* page = Open<CJJSHHDlg>(2);
+    ASSERT_NE(page, nullptr);
+    w.sim.Handlers().SetScript("A012", Script("000000", 0, FundsPkt::tagProductRow::kSize, true));
+    Select(page->Grid(), RowOf(page->Grid(), 0, "000001"));
+    EXPECT_FALSE(page->LimitsLoaded());
+    page->SetDlgItemText(IDC_JJ_SHARES, "100");
+    prompts.Answer(services, 1);
+    shellwin::Click(page, IDC_JJ_REDEEM);
+    ASSERT_EQ(prompts.prompts.size(), 1u);
+    EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("未查询到该基金的产品信息，无法赎回！"));
+    EXPECT_TRUE(LastRequest("A004").empty());
+
+    // a refusal has shown its own message: nothing more
+    w.sim.Handlers().ClearScripts();
+    w.sim.Fund()->Refuse("A012", "YY3001", "系统维护中");
+    prompts.prompts.clear();
+    prompts.Answer(services, 1);
+    shellwin::Click(page, IDC_JJ_REDEEM);
+    ASSERT_EQ(prompts.prompts.size(), 1u);
+    EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("系统维护中"));
+    EXPECT_TRUE(LastRequest("A004").empty());
 }
 
 TEST_F(FundPages, HistoryPageOfTenMayContinueAndOfNineIsTheLast)

@@ -38,6 +38,24 @@ TEST_F(WealthPages, BusinessPageOpensOnePageAtATime)
     EXPECT_EQ(main->GetTree().GetCount(), 9u);
     EXPECT_EQ(main->GetCurrentPage(), nullptr);
 
+    // The quick buttons take "_1" then "_2", as the fund page's: away from
+    // the mouse they show "_2".
+    const struct {
+        UINT id;
+        const char* stem;
+    } quick[] = {{CMainBaseDlg::IDC_QUICK1, "理财新开单买入"},
+                 {CMainBaseDlg::IDC_QUICK2, "理财赎回"},
+                 {CMainBaseDlg::IDC_QUICK3, "理财持有产品份额查询"}};
+    for (const auto& q : quick) {
+        SCOPED_TRACE(shellwin::Utf8(q.stem));
+        CWnd* button = main->GetDlgItem(static_cast<int>(q.id));
+        ASSERT_NE(button, nullptr);
+        const double normal = shellwin::PictureShare(button, (std::string(q.stem) + "_2.bmp").c_str());
+        const double hover = shellwin::PictureShare(button, (std::string(q.stem) + "_1.bmp").c_str());
+        EXPECT_GT(normal, 0.9);
+        EXPECT_LT(hover, normal);
+    }
+
     main->OnQuickButton3();   // held shares
     EXPECT_NE(dynamic_cast<CLCCHYCHPFECHXDlg*>(main->GetCurrentPage()), nullptr);
     main->OnQuickButton2();   // redemption, the held-shares page gone
@@ -202,6 +220,28 @@ TEST_F(WealthPages, FailurePaths)
     Open<CLCMRCHXDlg>();
     EXPECT_EQ(prompts.Texts().back(), "当前账号已在其他地方登录，您将被强制退出！");
     EXPECT_FALSE(services.Exits().empty());
+}
+
+TEST_F(WealthPages, ClickingTheSameRowAgainRetriesAFailedProductLookup)
+{
+    auto check = [this](auto* page, const char* name) {
+        SCOPED_TRACE(name);
+        prompts.prompts.clear();
+        answers->SetFault("B012", {"YY2001", "产品不存在", 0, -1});
+        prompts.Answer(services, 1);
+        SelectRow(page->Grid(), 0);   // a click: the press selects the row ...
+        shellwin::NotifyRowClick(page, page->Grid(), 0);   // ... and its click does not look it up twice
+        EXPECT_FALSE(page->HasChoice());
+        EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"产品不存在"});
+
+        answers->ClearFaults();
+        shellwin::NotifyRowClick(page, page->Grid(), 0);   // the same row again
+        EXPECT_TRUE(page->HasChoice());
+        EXPECT_EQ(prompts.prompts.size(), 1u);
+    };
+    check(Open<CLCXKDMRDlg>(), "new purchase");
+    check(Open<CLCZHJMRDlg>(), "additional purchase");
+    check(Open<CLCSHHDlg>(), "redemption");
 }
 
 TEST_F(WealthPages, PicturesOfTheTradePagesAndAReceipt)

@@ -128,6 +128,8 @@ void CJJDTXGDlg::ChooseRow(int row)
     m_strSellValue = plan.SellValue();
     UpdateData(FALSE);
     const bool revoked = m_grid.GetItemText(row, 8) == "撤消";
+    if (revoked)
+        m_btnConfirm.FreeResources();
     m_btnConfirm.EnableWindow(!revoked);
     if (!revoked)
         SkinButton(m_btnConfirm);

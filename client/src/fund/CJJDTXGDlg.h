@@ -7,7 +7,7 @@
 // number and its fund's details; when the details cannot be read nothing is
 // chosen (the form keeps the previous values and the confirm refuses), so
 // no request mixes two plans.  A plan in the state "撤消" loads but leaves
-// the confirm button disabled.  Confirm: "请选择一个要修改定投参数的基金产品";
+// the confirm button disabled and without its pictures.  Confirm: "请选择一个要修改定投参数的基金产品";
 // ValidatePlan; trading password; PreparePlanValues; A006 with the
 // agreement number, plan-flag position "0", the plan's marker and "1"; on
 // success the plans from the first page, no chosen plan and the receipt

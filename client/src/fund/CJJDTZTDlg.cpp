@@ -94,6 +94,7 @@ void CJJDTZTDlg::EnableOperation(CButtonST& button, bool enable)
         button.EnableWindow(TRUE);
         SkinButton(button);
     } else {
+        button.FreeResources();
         button.EnableWindow(FALSE);
     }
 }

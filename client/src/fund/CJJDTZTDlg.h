@@ -6,10 +6,10 @@
 //
 // Choosing a row (click or keyboard) fills the eight read-only fields and
 // enables the buttons by the plan's state: "正常" all, "暂停" resume and
-// cancel, "撤消" or "待确认" none, any other all.  A007 carries the chosen
-// row's cumulative debit amount text from byte 289 on.  On success the
-// plans from the first page and the receipt, whose "状态:" names the
-// operation done.
+// cancel, "撤消" or "待确认" none, any other all; a disabled button also
+// loses its pictures.  A007 carries the chosen row's cumulative debit
+// amount text from byte 289 on.  On success the plans from the first page
+// and the receipt, whose "状态:" names the operation done.
 //
 // Threading: user-interface thread only.
 #pragma once

@@ -195,6 +195,7 @@ void CJJMRDlg::UpdatePaging()
 
 void CJJMRDlg::ClearChoice()
 {
+    m_grid.SetHotItem(-1);
     m_nChosen = -1;
     m_nChosenRow = -1;
     UpdateData(TRUE);

@@ -11,7 +11,7 @@
 // Choosing a row (click or keyboard): the product of the row's code; charge
 // mode and minimums by customer type ("01" individual, "00" institution;
 // issue-period minimums when the state text is "发行"); a click outside the
-// rows clears the form's product fields and the choice.
+// rows clears the hot item, the form's product fields and the choice.
 // Buy 1260: no product chosen "请选择一个要买入的基金产品"; FundChecks::
 // CheckPurchase (exact hundredths); CheckRiskMatch; trading password; A003
 // with the amount in hundredths and the risk flag; after success the

@@ -11,6 +11,12 @@
 #include "MoneyFormat.h"
 #include "RspCheck.h"
 
+namespace {
+
+const char* const kNoProductPrompt = "未查询到该基金的产品信息，无法赎回！";
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CJJSHHDlg, CTradeBaseDlg)
     ON_WM_SIZE()
     ON_BN_CLICKED(CListBaseDlg::IDC_PREVPAGE, &CJJSHHDlg::OnPrevPage)
@@ -72,7 +78,7 @@ void CJJSHHDlg::Refresh(bool forward)
     theJJTranHandler.QueryHoldings(m_paging, forward);
     m_nChosenRow = -1;
     m_bLimitsLoaded = false;
-    FillHoldingsGrid(m_grid, theJJTranHandler.Holdings(), false);
+    FillHoldingsGrid(m_grid, theJJTranHandler.Holdings(), false, 7);
     ShowIndexPaging(*this, m_paging);
 }
 
@@ -102,12 +108,12 @@ void CJJSHHDlg::ClearChoice()
     UpdateData(FALSE);
 }
 
-bool CJJSHHDlg::LoadLimits()
+bool CJJSHHDlg::LoadLimits(bool* answered)
 {
     m_strRedeemMin.Empty();
     m_strRedeemMax.Empty();
     m_strMinHolding.Empty();
-    const auto product = theJJTranHandler.QueryProductDetail(m_strFundCode.Str(), 3);
+    const auto product = theJJTranHandler.QueryProductDetail(m_strFundCode.Str(), 3, answered);
     m_bLimitsLoaded = product != nullptr && product->FundCode() == m_strFundCode.Str();
     if (m_bLimitsLoaded) {
         m_strRedeemMin = Scaled(product->RedeemMin(), 2);
@@ -170,10 +176,16 @@ void CJJSHHDlg::OnRedeem()
         return;
     }
     if (!m_bLimitsLoaded) {
-        const bool loaded = LoadLimits();
+        bool answered = false;
+        const bool loaded = LoadLimits(&answered);
         UpdateData(FALSE);
-        if (!loaded)
+        if (!loaded) {
+            // A failed query has shown its message; an answer without the
+            // fund's row has not.
+            if (answered)
+                ShowPrompt(kNoProductPrompt, CPromptDlg::kIconError, 1, 0);
             return;
+        }
     }
     const int answer = ShowPrompt("请选择巨额赎回标志：\n\n【是】---顺延\n【否】---取消\n【取消】---取消本次赎回操作",
                                   CPromptDlg::kIconError, 0, 1);

@@ -6,8 +6,9 @@
 // Choosing a holding (click or keyboard) fills code, name and available
 // shares and reads the fund's limits; while they could not be read the
 // limits show empty and the fund cannot be redeemed: the redeem button
-// reads them again first and stops when that fails (its message shown), so
-// another fund's minimum holding is never used.
+// reads them again first and stops when that fails (its message shown; an
+// answer without the fund's row says "未查询到该基金的产品信息，无法赎回！"),
+// so another fund's minimum holding is never used.
 // Redeem 1247: "请选择一个要赎回的产品"; the large-redemption question (Yes
 // "1" postpone, No "0" cancel, Cancel ends); FundChecks::CheckRedemption;
 // when the remainder would fall below the minimum holding the system
@@ -53,7 +54,7 @@ private:
     void Refresh(bool forward);
     void ChooseRow(int row);
     void ClearChoice();
-    bool LoadLimits();
+    bool LoadLimits(bool* answered = nullptr);
 
     CGuiGridCtrl m_grid;
     CFilterEdit m_editShares;

@@ -81,7 +81,8 @@ void ShowIndexPaging(CListBaseDlg& page, const JJTranHandler::IndexPaging& pagin
     page.SetCurPageText(paging.pageNo);
 }
 
-void FillHoldingsGrid(CListCtrl& grid, const std::vector<FundsPkt::tagHoldingRow>& rows, bool withDividend)
+void FillHoldingsGrid(CListCtrl& grid, const std::vector<FundsPkt::tagHoldingRow>& rows, bool withDividend,
+                      int netValueWidth)
 {
     grid.DeleteAllItems();
     int row = 0;
@@ -91,7 +92,8 @@ void FillHoldingsGrid(CListCtrl& grid, const std::vector<FundsPkt::tagHoldingRow
         grid.SetItemText(row, ++col, h.FundName().c_str());
         grid.SetItemText(row, ++col, Scaled(h.Available(), 2));
         grid.SetItemText(row, ++col, Scaled(h.Frozen(), 2));
-        grid.SetItemText(row, ++col, Scaled(h.NetValue(), 4));
+        grid.SetItemText(row, ++col, netValueWidth > 0 ? FormatScaled(CString(h.NetValue()), 4, netValueWidth)
+                                                       : Scaled(h.NetValue(), 4));
         grid.SetItemText(row, ++col, Scaled(h.TotalNetValue(), 2));
         grid.SetItemText(row, ++col, Scaled(h.MarketValue(), 2));
         if (withDividend)

@@ -72,8 +72,11 @@ void UsePrevNextOnly(CListBaseDlg& page);
 // the current-page label.
 void ShowIndexPaging(CListBaseDlg& page, const JJTranHandler::IndexPaging& paging);
 // The holdings grid: with the dividend column (holdings query, dividend
-// change) or without (redemption); widths as each page gives them.
-void FillHoldingsGrid(CListCtrl& grid, const std::vector<FundsPkt::tagHoldingRow>& rows, bool withDividend);
+// change) or without (redemption); widths as each page gives them.  A
+// netValueWidth above 0 right-aligns the latest net value in that width
+// plus 1 characters (the redemption grid's 7).
+void FillHoldingsGrid(CListCtrl& grid, const std::vector<FundsPkt::tagHoldingRow>& rows, bool withDividend,
+                      int netValueWidth = 0);
 // The order grid of the cancellation and today's-orders pages: columns and
 // rows (column 4: amount "(" shares ")", both with two decimals).
 void AddOrderColumns(CListCtrl& grid);

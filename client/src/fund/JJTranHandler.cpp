@@ -65,11 +65,14 @@ int CJJTranHandler::QueryProducts(std::vector<tagProductRow>& list, int kind, in
     return 1;
 }
 
-std::unique_ptr<tagProductRow> CJJTranHandler::QueryProductDetail(const std::string& code, int kind)
+std::unique_ptr<tagProductRow> CJJTranHandler::QueryProductDetail(const std::string& code, int kind, bool* answered)
 {
     tagReq1012 req("", kind, "", code, 1);
     tagRsp1012 rsp;
-    if (Send("A012", req, rsp, false) != ESent::Accepted || rsp.rows.empty())
+    const bool accepted = Send("A012", req, rsp, false) == ESent::Accepted;
+    if (answered != nullptr)
+        *answered = accepted;
+    if (!accepted || rsp.rows.empty())
         return nullptr;
     return std::make_unique<tagProductRow>(rsp.rows.front());
 }

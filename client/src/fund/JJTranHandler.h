@@ -12,9 +12,11 @@
 //   QueryProducts(list, kind, page, totalPages, company, code, type)   A012
 //     failure: page 0, total 0, list emptied, 0.  "YY0053": page - 1.
 //     success: list = the answer's complete rows, total = its total pages, 1.
-//   QueryProductDetail(code, kind)                                     A012
+//   QueryProductDetail(code, kind[, answered])                         A012
 //     page 1, blank type and company; the first product row, or nothing
-//     (not sent, refused or no complete row).
+//     (not sent, refused or no complete row).  *answered tells whether an
+//     answer was accepted, so that a caller can tell "no row" (nothing
+//     shown yet) from a failure (its message shown).
 //   QueryHoldings(paging, forward)  A011 / QueryPlans(paging, forward) A013
 //   QueryOrders(list, paging, forward)                                 A009
 //     "YY0053": start - page size.  Success with n rows: atFirst = start
@@ -72,7 +74,8 @@ public:
 
     int QueryProducts(std::vector<FundsPkt::tagProductRow>& list, int kind, int& pageNo, int& totalPages,
                       const std::string& company, const std::string& code, const std::string& type);
-    std::unique_ptr<FundsPkt::tagProductRow> QueryProductDetail(const std::string& code, int kind);
+    std::unique_ptr<FundsPkt::tagProductRow> QueryProductDetail(const std::string& code, int kind,
+                                                                bool* answered = nullptr);
     int QueryHoldings(IndexPaging& paging, bool forward);
     int QueryPlans(IndexPaging& paging, bool forward);
     int QueryOrders(std::vector<FundsPkt::tagOrderRow>& list, IndexPaging& paging, bool forward);

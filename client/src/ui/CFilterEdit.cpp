@@ -1,7 +1,5 @@
 #include "CFilterEdit.h"
 
-#include "GbkText.h"
-
 BEGIN_MESSAGE_MAP(CFilterEdit, CEdit)
     ON_WM_CHAR()
     ON_WM_RBUTTONDOWN()
@@ -30,28 +28,16 @@ void CFilterEdit::SetRmb(int nIntDigits)
     m_strFilter = "rmb";
     m_nIntDigits = nIntDigits;
     m_nDecDigits = 2;
+    m_nMaxLen = -1;
+    ApplyLimit();
 }
 
 void CFilterEdit::ApplyLimit()
 {
     // The edit's own limit cuts pasted text and refuses a double-byte
-    // character that would pass the maximum.
+    // character that would pass the maximum; it leaves the text in the
+    // field and text set later alone.
     LimitText(m_nMaxLen > 0 ? m_nMaxLen : 0);
-    if (m_hWnd && m_nMaxLen >= 0) {
-        const CString text = GetWidgetText();
-        if (text.GetLength() > m_nMaxLen)
-            SetWindowText(text);   // cut by SetWidgetText
-    }
-}
-
-void CFilterEdit::SetWidgetText(const CString& text)
-{
-    if (m_nMaxLen >= 0 && text.GetLength() > m_nMaxLen) {
-        const std::size_t n = mfc::GbkCutLength(text.View(), std::size_t(m_nMaxLen));
-        CEdit::SetWidgetText(CString(text.GetString(), int(n)));
-        return;
-    }
-    CEdit::SetWidgetText(text);
 }
 
 bool CFilterEdit::Accepts(UINT c) const

@@ -19,10 +19,11 @@
 // characters like others: the digit types drop them, "max" lets them through.
 //
 // Maximum length (m_nMaxLen, -1 no limit) counts GBK bytes, as the field's
-// text does.  It holds for every way text gets in: a typed character is
+// text does.  It holds for what the user puts in: a typed character is
 // refused when the field is full (or a double-byte character would pass the
-// limit), pasted text is cut to what fits, and text the program sets is cut
-// at the last whole character that fits.
+// limit) and pasted text is cut to what fits.  Text the program sets is kept
+// whole, and setting a filter leaves the text as it is: the pages check
+// lengths again before they send.
 //
 // In "rmb" and "float" fields the right button is swallowed, so no context
 // menu (and no paste through it) appears.
@@ -41,7 +42,8 @@ public:
     void SetFilter(LPCTSTR lpszFilter, int nMaxLen = -1);
     /// The same with the arguments the other way round.
     void SetLengthAndFilter(int nMaxLen, LPCTSTR lpszFilter);
-    /// "rmb" with that many integer digits and 2 decimal digits.
+    /// "rmb" with that many integer digits and 2 decimal digits, no
+    /// maximum length (a limit an earlier filter set goes).
     void SetRmb(int nIntDigits);
 
     /// Whether the field takes character nChar now (not backspace), given
@@ -56,7 +58,6 @@ public:
 protected:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
-    void SetWidgetText(const CString& text) override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -53,9 +53,9 @@ BOOL CLCMainDlg::OnInitDialog()
     CMainBaseDlg::OnInitDialog();
     SetBusinessIndex(kWealth);
     BuildTree();
-    SkinButtonImages(m_btnQuick1, "理财新开单买入_2.bmp", "理财新开单买入_1.bmp");
-    SkinButtonImages(m_btnQuick2, "理财赎回_2.bmp", "理财赎回_1.bmp");
-    SkinButtonImages(m_btnQuick3, "理财持有产品份额查询_2.bmp", "理财持有产品份额查询_1.bmp");
+    SkinButtonImages(m_btnQuick1, "理财新开单买入_1.bmp", "理财新开单买入_2.bmp");
+    SkinButtonImages(m_btnQuick2, "理财赎回_1.bmp", "理财赎回_2.bmp");
+    SkinButtonImages(m_btnQuick3, "理财持有产品份额查询_1.bmp", "理财持有产品份额查询_2.bmp");
     m_btnQuick2.ShowWindow(SW_SHOW);
     m_btnQuick3.ShowWindow(SW_SHOW);
     // The focus stays off the tree: a tree that gets the focus without a

@@ -8,7 +8,8 @@
 // details) and 10 (settlement-account change) open through OpenFunction
 // only; the tree offers neither.  Quick buttons: 1 new purchase, 2
 // redemption, 3 held shares (skin pictures 理财新开单买入, 理财赎回,
-// 理财持有产品份额查询, "_1" normal, "_2" under the mouse).  Instructions use
+// 理财持有产品份额查询, "_1" then "_2" to SkinButtonImages as on the fund
+// page: "_1" under the mouse, "_2" otherwise).  Instructions use
 // the keys "LC" + item data.
 //
 // OpenFunction(data, text) closes the open page, makes the page of the data

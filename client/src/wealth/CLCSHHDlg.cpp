@@ -93,7 +93,7 @@ void CLCSHHDlg::Refresh()
     for (const std::string& row : m_rows)
         texts.push_back(wealth::RedeemHoldingTexts(row));
     m_chosen = false;
-    m_triedRow = -1;
+    m_clicks.Reset();
     wealth::FillGrid(m_grid, texts);
     wealth::ApplyPaging(*this, m_page, m_pages);
 }
@@ -101,7 +101,6 @@ void CLCSHHDlg::Refresh()
 void CLCSHHDlg::ChooseRow(int row)
 {
     m_chosen = false;
-    m_triedRow = row;
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return;
     m_grid.SetHotItem(row);
@@ -128,7 +127,7 @@ void CLCSHHDlg::OnGridClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     const int row = wealth::GridRowOf(pNMHDR);
-    if (row >= 0 && row != m_triedRow)
+    if (row >= 0 && m_clicks.LookUpOnClick(row))
         ChooseRow(row);
 }
 
@@ -136,11 +135,12 @@ void CLCSHHDlg::OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     const auto* nm = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
-    if ((nm->uNewState & LVIS_SELECTED) != 0)
+    if ((nm->uNewState & LVIS_SELECTED) != 0) {
+        m_clicks.Selected(nm->iItem);
         ChooseRow(nm->iItem);
-    else if (m_grid.GetSelectedCount() == 0) {
+    } else if (m_grid.GetSelectedCount() == 0) {
         m_chosen = false;
-        m_triedRow = -1;
+        m_clicks.Reset();
     }
 }
 

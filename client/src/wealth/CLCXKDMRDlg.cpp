@@ -111,7 +111,7 @@ void CLCXKDMRDlg::LoadPage()
     for (const std::string& row : m_products)
         texts.push_back(wealth::ProductOnSaleTexts(row));
     m_chosen = false;
-    m_triedRow = -1;
+    m_clicks.Reset();
     wealth::FillGrid(m_grid, texts);
     wealth::ApplyPaging(*this, m_page, m_pages);
 }
@@ -119,7 +119,7 @@ void CLCXKDMRDlg::LoadPage()
 void CLCXKDMRDlg::ClearProduct()
 {
     m_chosen = false;
-    m_triedRow = -1;
+    m_clicks.Reset();
     for (UINT id : kValueIds)
         SetDlgItemText(id, "");
     m_comboCashRemit.ShowWindow(SW_HIDE);
@@ -131,7 +131,6 @@ void CLCXKDMRDlg::ClearProduct()
 void CLCXKDMRDlg::ChooseRow(int row)
 {
     m_chosen = false;
-    m_triedRow = row;
     if (row < 0 || row >= static_cast<int>(m_products.size()))
         return;
     m_grid.SetHotItem(row);
@@ -191,7 +190,7 @@ void CLCXKDMRDlg::OnGridClick(NMHDR* pNMHDR, LRESULT* pResult)
     const int row = wealth::GridRowOf(pNMHDR);
     if (row < 0)
         ClearProduct();
-    else if (row != m_triedRow)
+    else if (m_clicks.LookUpOnClick(row))
         ChooseRow(row);
 }
 
@@ -200,10 +199,11 @@ void CLCXKDMRDlg::OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     const auto* nm = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
     if ((nm->uNewState & LVIS_SELECTED) != 0) {
+        m_clicks.Selected(nm->iItem);
         ChooseRow(nm->iItem);
     } else if (m_grid.GetSelectedCount() == 0) {
         m_chosen = false;
-        m_triedRow = -1;
+        m_clicks.Reset();
     }
 }
 

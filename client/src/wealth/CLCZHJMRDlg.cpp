@@ -94,7 +94,7 @@ void CLCZHJMRDlg::Refresh()
     for (const std::string& row : m_rows)
         texts.push_back(wealth::AddHoldingTexts(row));
     m_chosen = false;
-    m_triedRow = -1;
+    m_clicks.Reset();
     wealth::FillGrid(m_grid, texts);
     wealth::ApplyPaging(*this, m_page, m_pages);
 }
@@ -102,7 +102,6 @@ void CLCZHJMRDlg::Refresh()
 void CLCZHJMRDlg::ChooseRow(int row)
 {
     m_chosen = false;
-    m_triedRow = row;
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return;
     m_grid.SetHotItem(row);
@@ -134,7 +133,7 @@ void CLCZHJMRDlg::OnGridClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     const int row = wealth::GridRowOf(pNMHDR);
-    if (row >= 0 && row != m_triedRow)
+    if (row >= 0 && m_clicks.LookUpOnClick(row))
         ChooseRow(row);
 }
 
@@ -143,10 +142,11 @@ void CLCZHJMRDlg::OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     const auto* nm = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
     if ((nm->uNewState & LVIS_SELECTED) != 0) {
+        m_clicks.Selected(nm->iItem);
         ChooseRow(nm->iItem);
     } else if (m_grid.GetSelectedCount() == 0) {
         m_chosen = false;
-        m_triedRow = -1;
+        m_clicks.Reset();
     }
 }
 

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "CBaseDlg.h"
+#include "CBitmap.h"
+#include "CListCtrl.h"
 #include "CPromptDlg.h"
 #include "CResourceScript.h"
 #include "CWnd.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -102,6 +106,18 @@ inline void Click(CWnd* dialog, int id)
     button->SendMessage(BM_CLICK);
 }
 
+// The list's click notification on a row (-1: outside every row), as its
+// parent page gets it after the press that selected the row.
+inline void NotifyRowClick(CWnd* page, CListCtrl& list, int row)
+{
+    NMITEMACTIVATE n{};
+    n.hdr.hwndFrom = list.GetSafeHwnd();
+    n.hdr.idFrom = UINT_PTR(list.GetDlgCtrlID());
+    n.hdr.code = NM_CLICK;
+    n.iItem = row;
+    page->SendMessage(WM_NOTIFY, WPARAM(list.GetDlgCtrlID()), reinterpret_cast<LPARAM>(&n));
+}
+
 inline std::string Text(CWnd* dialog, int id)
 {
     CString t;
@@ -140,6 +156,31 @@ struct PromptLog {
         return t;
     }
 };
+
+// The share (0 to 1) of a skin picture's opaque pixels (all but pure red)
+// that the window shows at the same places: near 1 while a picture button
+// sized to the picture shows it, lower when it shows another picture or
+// none; -1 when the picture cannot be read.
+inline double PictureShare(CWnd* wnd, const char* skinFile)
+{
+    CBitmap file;
+    if (!file.Attach(static_cast<HBITMAP>(::LoadImage(nullptr, CBaseDlg::SkinFile(skinFile), IMAGE_BITMAP, 0, 0,
+                                                       LR_LOADFROMFILE | LR_CREATEDIBSECTION))))
+        return -1;
+    const wndtest::Picture want = wndtest::Picture::Of(file);
+    const wndtest::Picture shown = wndtest::Grab(wnd);
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < std::min(want.Height(), shown.Height()); ++y)
+        for (int x = 0; x < std::min(want.Width(), shown.Width()); ++x) {
+            const COLORREF p = want.Pixel(x, y);
+            if (p == RGB(255, 0, 0))
+                continue;
+            ++opaque;
+            same += shown.Pixel(x, y) == p ? 1 : 0;
+        }
+    return opaque > 0 ? double(same) / opaque : 0;
+}
 
 // Writes a picture of the window to <build>/artifacts/<name>.png.
 inline void WriteArtifact(CWnd* wnd, const std::string& name)

@@ -1,6 +1,6 @@
 // The filtered edit: typed input by filter type (a table of cases), Chinese
-// input and the byte limit, pasted and program-set text cut to the maximum
-// length, and the amount notice to the parent.
+// input and the byte limit, pasted text cut to the maximum length while
+// program-set text stays whole, and the amount notice to the parent.
 #include <gtest/gtest.h>
 
 #include "CFilterEdit.h"
@@ -160,30 +160,41 @@ TEST_F(FilterEditTest, PastedTextIsCutToTheMaximumLength)
     EXPECT_EQ(Text(), CString("1"));
 }
 
-TEST_F(FilterEditTest, ProgramSetTextIsCutAtAWholeCharacter)
+TEST_F(FilterEditTest, ProgramSetTextIsKeptWholeAndOnlyTypingIsLimited)
 {
     struct Case {
         int maxLen;
         const char* text;
-        const char* expected;
-    } cases[] = {
-        {5, "1234567", "12345"},
-        {5, "中文字", "中文"},
-        {3, "a中文", "a中"},
-        {0, "abc", ""},
-        {-1, "abcdefgh", "abcdefgh"},
-    };
+    } cases[] = {{5, "1234567"}, {3, "a中文"}, {0, "abc"}, {-1, "abcdefgh"}};
     for (const Case& c : cases) {
         edit.SetFilter("max", c.maxLen);
         edit.SetWindowText(c.text);
-        EXPECT_EQ(Text(), CString(c.expected)) << c.maxLen << " " << mfc::GbkToUtf8(c.text);
+        EXPECT_EQ(Text(), CString(c.text)) << c.maxLen << " " << mfc::GbkToUtf8(c.text);
+        ctltest::Type(&edit, "x");   // the field is past its limit: typing is refused
+        EXPECT_EQ(Text(), CString(c.maxLen < 0 ? "abcdefghx" : c.text)) << c.maxLen;
     }
-    // A limit set after the text cuts it too.
+    // A limit set after the text leaves the text.
     edit.SetFilter("max", -1);
     edit.SetWindowText("123456");
     edit.SetLengthAndFilter(4, "num");
-    EXPECT_EQ(Text(), CString("1234"));
+    EXPECT_EQ(Text(), CString("123456"));
     EXPECT_EQ(edit.m_strFilter, CString("num"));
+}
+
+TEST_F(FilterEditTest, AmountTypeDropsTheLengthOfAnEarlierFilter)
+{
+    edit.SetFilter("num", 2);   // a percentage first
+    edit.SetRmb(10);
+    EXPECT_EQ(edit.m_nMaxLen, -1);
+    edit.SetWindowText("250.50");
+    EXPECT_EQ(Text(), CString("250.50"));
+    edit.SetWindowText("");
+    ctltest::Type(&edit, "12345.67");
+    EXPECT_EQ(Text(), CString("12345.67"));
+    wndtest::SetClipboardText("123456789");
+    edit.SetWindowText("");
+    edit.Paste();
+    EXPECT_EQ(Text(), CString("123456789"));
 }
 
 TEST_F(FilterEditTest, AmountFieldTellsItsParentAfterEveryAcceptedKey)
