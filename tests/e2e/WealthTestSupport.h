@@ -30,8 +30,13 @@ inline void LogInDemoCustomer()
     sessionInfo.certNo = "110101199001011234";
     sessionInfo.customerType = "01";
     sessionInfo.customerNo = "C000000001";
-    sessionInfo.custField3 = "OP000001";
-    sessionInfo.custField4 = "PB000001";
+    // the login answer's values of the demo customer as the front end sends them
+    const frontsim::DemoData& demo = *frontsim::DemoData::Default();
+    sessionInfo.custField1 = demo.Get("customer.001", "cust_field1");
+    sessionInfo.custField2 = demo.Get("customer.001", "cust_field2");
+    sessionInfo.custField3 = demo.Get("customer.001", "cust_field3");
+    sessionInfo.custField4 = demo.Get("customer.001", "cust_field4");
+    sessionInfo.branchCode = demo.Get("bank", "branch_code");
     sessionInfo.riskLevel = "3";
     sessionInfo.wealthSignUp.isSigned = true;
     sessionInfo.wealthSignUp.fields[0] = "6222020200112233445";
@@ -103,6 +108,16 @@ protected:
     }
 
     static std::string PageLabel(CWnd* page) { return shellwin::Text(page, CListBaseDlg::IDC_CURPAGE); }
+
+    // The body of the last request sent with that command key (empty: none).
+    std::string LastBody(const char* key)
+    {
+        std::string body;
+        for (const frontsim::ShortRequest& r : sim.Route(frontsim::ERoute::B6C).Requests())
+            if (r.CommandKey() == key)
+                body = r.packet.GetBody();
+        return body;
+    }
 
     shellwin::AppFolder app;   // the generated skin pictures
     e2e::E2eEnv& env = e2e::E2eEnv::Get();

@@ -36,6 +36,9 @@ namespace {
 using frontsim::ERoute;
 using shellwin::Utf8;
 
+// The demo customer's fund account: the account of the fund sign-up record.
+const char* const kFundAccount = "6222020200998877665";
+
 struct World : ProgramWorld {
     std::unique_ptr<GLTranHandler::CGLTranHandler> management;
 
@@ -157,7 +160,7 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("您的风险等级低于当前产品的风险等级，要强制购买吗？"));
     EXPECT_EQ(LastRequest("A003").substr(270, 16), "100000         1");
-    EXPECT_EQ(w.sim.Fund()->Cash("FUND0001"), 4900000);
+    EXPECT_EQ(w.sim.Fund()->Cash(kFundAccount), 4900000);
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_BALANCE), "49000.00");
     ASSERT_NE(page->ReceiptWindow(), nullptr);
     EXPECT_EQ(Value(page->ReceiptWindow(), "购买金额:"), "1000.00");
@@ -174,7 +177,7 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
     Password();
     shellwin::Click(page, IDC_JJ_BUY);
     EXPECT_EQ(page->ReceiptWindow(), first);
-    EXPECT_EQ(w.sim.Fund()->Cash("FUND0001"), 4800000);
+    EXPECT_EQ(w.sim.Fund()->Cash(kFundAccount), 4800000);
 
     auto* holdings = Open<CJJDQCHYCHPCHXDlg>(9);
     ASSERT_NE(holdings, nullptr);
@@ -319,7 +322,7 @@ TEST_F(FundPages, CancellationReturnsTheMoney)
     Select(page->Grid(), 0);
     Password();
     shellwin::Click(page, IDC_JJ_CANCEL_ORDER);
-    EXPECT_EQ(w.sim.Fund()->Cash("FUND0001"), 5200000);
+    EXPECT_EQ(w.sim.Fund()->Cash(kFundAccount), 5200000);
     EXPECT_EQ(page->Grid().GetItemCount(), 1);
     ASSERT_NE(page->ReceiptWindow(), nullptr);
     EXPECT_EQ(Value(page->ReceiptWindow(), "金额(份额):"), "2000.00(0.00)");

@@ -248,14 +248,23 @@ TEST_F(ManagePages, BalancesOfEachBusinessAndFirm)
                           grid.GetItemText(r, 1).GetString() + " " + grid.GetItemText(r, 2).GetString());
         return out;
     };
+    // gold and wealth management settle on the customer's card, the fund
+    // business on a card of its own (the fund account)
+    const std::vector<std::string> cardRows{"123456.78 人民币 钞", "2500.50 美元 汇"};
+    const std::vector<std::string> fundRows{"50000.00 人民币 钞", "1200.00 人民币 汇"};
+    const struct {
+        const char* masked;
+        const std::vector<std::string>* rows;
+    } businesses[] = {{"6222***********3445", &cardRows}, {"6222***********7665", &fundRows},
+                      {"6222***********3445", &cardRows}};
     for (int b = 0; b < 3; ++b) {
         SCOPED_TRACE(b);
         choose(combo, b);
         EXPECT_FALSE(balance->GetDlgItem(IDC_GL_FIRM)->IsWindowVisible());
-        EXPECT_EQ(shellwin::Text(balance, IDC_GL_ACCOUNT), "6222***********3445");
+        EXPECT_EQ(shellwin::Text(balance, IDC_GL_ACCOUNT), businesses[b].masked);
         ExpectTradingPassword();
         shellwin::Click(balance, IDC_GL_QUERY);
-        EXPECT_EQ(rows(), (std::vector<std::string>{"123456.78 人民币 钞", "2500.50 美元 汇"}));
+        EXPECT_EQ(rows(), *businesses[b].rows);
         const std::string body = LastRequestBody("D002");
         EXPECT_EQ(body.substr(232, 30), std::string(30, ' '));
         EXPECT_EQ(body.substr(262, 3), "RMB");

@@ -7,6 +7,8 @@
 #include "CGLJYMMYZHDlg.h"
 #include "CGLMainDlg.h"
 #include "CHJTranHandler.h"
+#include "CJJMRDlg.h"
+#include "CJJMainDlg.h"
 #include "CKeyBoard.h"
 #include "CPromptDlg.h"
 #include "CQuorinClientDlg.h"
@@ -400,12 +402,36 @@ TEST_F(SignUpPages, FundSignUpOfANewCustomerOpensTheFundGate)
     EXPECT_EQ(b.substr(298, 10), "OP000001  ");
     EXPECT_EQ(b.substr(397, 11), "13900139000");
     EXPECT_EQ(b.substr(513, 92), std::string(92, ' '));
+    EXPECT_EQ(b.substr(619, 11), "2CM000002  ");   // the login's customer value and login code
 
     EXPECT_TRUE(sessionInfo.fundSignUp.isSigned);
     EXPECT_EQ(sessionInfo.fundSignUp.fields[0], "6222020200556677889");
     EXPECT_EQ(sessionInfo.fundSignUp.Account(), "11010000000001");
     EXPECT_FALSE(fund->GetDlgItem(IDC_SU_SUBMIT)->IsWindowEnabled());
     EXPECT_EQ(CQuorinClientDlg::GateMessage(CMainBaseDlg::kFund, sessionInfo), "");
+
+    // The fund business of this run: its requests carry the signed account
+    // as the fund account and the manager's branch in their bank head; the
+    // purchase page asks the balances of that account.
+    const std::string fundAccount = "6222020200556677889" + std::string(13, ' ');
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "T", "", WS_POPUP, CRect(0, 0, 1200, 800), nullptr, 0));
+    auto* fundMain = new CJJMainDlg;
+    ASSERT_TRUE(fundMain->Create(CMainBaseDlg::IDD, &owner));
+    fundMain->SelectTreeItem(1);
+    ASSERT_NE(dynamic_cast<CJJMRDlg*>(fundMain->GetCurrentPage()), nullptr);
+    const std::string d002 = LastBody("D002");
+    ASSERT_FALSE(d002.empty());
+    EXPECT_EQ(d002.substr(200, 32), fundAccount);
+    JJTranHandler::IndexPaging paging;
+    prompts.Answer(services, 1);   // the bank's own refusal: no holdings there yet
+    theJJTranHandler.QueryHoldings(paging, true);
+    const std::string a011 = LastBody("A011");
+    ASSERT_FALSE(a011.empty());
+    EXPECT_EQ(a011.substr(232, 32), fundAccount);
+    EXPECT_EQ(a011.substr(160, 8), "11010000");
+    owner.DestroyWindow();
+    shellwin::Pump();
 
     // The management page's gate now refuses a second sign-up.
     prompts.prompts.clear();

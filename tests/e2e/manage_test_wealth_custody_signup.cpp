@@ -146,6 +146,7 @@ TEST_F(SignUpPages, WealthSignUpReachesTheSessionTheReceiptAndTheNextLogin)
     EXPECT_EQ(Utf8(shellwin::Text(lc, SV_IDC_MANAGER_NAME)), Utf8("赵经理"));   // checked on opening
     EXPECT_EQ(shellwin::Text(lc, SV_IDC_BANK_ACCOUNT), "6222***********7889");
     EXPECT_EQ(shellwin::Text(lc, SV_IDC_ZIP), "200120");
+    EXPECT_EQ(shellwin::Text(lc, SV_IDC_LC_PARTNER_BANK), "BR000001");   // the login answer head's
     EXPECT_FALSE(lc->GetDlgItem(SV_IDC_LC_KIND)->IsWindowVisible());
     shellwin::WriteArtifact(lc, "manage_wealth_signup");
 
@@ -171,7 +172,9 @@ TEST_F(SignUpPages, WealthSignUpReachesTheSessionTheReceiptAndTheNextLogin)
     ASSERT_EQ(body.size(), 998u);
     EXPECT_EQ(body.substr(0, 6), "906001");
     EXPECT_EQ(body.substr(200, 10), "C000000002");
+    EXPECT_EQ(body.substr(370, 9), "2PB000002");   // the login's two customer values
     EXPECT_EQ(body.substr(585, 2), "EM");
+    EXPECT_EQ(body.substr(890, 10), "BR000001  ");   // the partner-bank number
     EXPECT_EQ(body.substr(803, 11), "13900139000");
     EXPECT_EQ(body.substr(922, 8), "OP000002");
     EXPECT_EQ(body.substr(966, 19), "6222020200556677889");
@@ -183,6 +186,10 @@ TEST_F(SignUpPages, WealthSignUpReachesTheSessionTheReceiptAndTheNextLogin)
     EXPECT_FALSE(lc->GetDlgItem(SV_IDC_SUBMIT)->IsWindowEnabled());
     ASSERT_NE(lc->Receipt(), nullptr);
     shellwin::WriteArtifact(lc->Receipt(), "manage_wealth_signup_receipt");
+    const std::vector<ReportLine>& lines = lc->Receipt()->Lines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(Utf8(lines[4].label.GetString()), Utf8("合作行机构号:"));
+    EXPECT_EQ(lines[4].value.GetString(), std::string("BR000001"));
     EXPECT_EQ(prompts.prompts.size(), 1u);   // the receipt, no prompt
 
     // The gate now refuses a second sign-up page.
@@ -275,10 +282,13 @@ TEST_F(SignUpPages, CustodySignUpThenCancellationAcrossLogins)
     shellwin::Click(cg, SV_IDC_SUBMIT);
     const std::string body = LastRequestBody("C001");
     ASSERT_EQ(body.size(), 682u);
+    EXPECT_EQ(body.substr(160, 8), std::string(8, ' '));   // no firm signed yet: no head account
+    EXPECT_EQ(LastRequestBody("C009").substr(160, 8), std::string(8, ' '));
     EXPECT_EQ(body.substr(573, 8), "F0000003");
     EXPECT_EQ(body.substr(581, 10), "8800000003");
     EXPECT_EQ(body.substr(603, 6), "135790");
     EXPECT_EQ(body.substr(619, 3), "RMB");
+    EXPECT_EQ(body.substr(624, 10), "CM000002  ");   // the login code
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text),
               Utf8("签约成功！\n券商名称：东方证券股份有限公司\n银行账号：6222***********7889\n证券资金台账号：8800000003\n"));

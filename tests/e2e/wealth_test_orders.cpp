@@ -68,6 +68,7 @@ TEST_F(WealthPages, PurchasePastTheRiskQuestionThenCancelledGivesTheMoneyBack)
     EXPECT_EQ(Line(lines, "交易名称:"), "理财新开单买入");
     EXPECT_EQ(Line(lines, "交易金额:"), "60000");
     EXPECT_EQ(Line(lines, "交易账号:"), "6222***********3445");
+    EXPECT_EQ(Line(lines, "合作行机构号:"), "BR000001");   // the login answer head's branch code
     EXPECT_EQ(Line(lines, "产品代码:"), "112026002");
     EXPECT_EQ(Line(lines, "交易时间:").size(), 8u);   // hh:mm:ss
     EXPECT_EQ(Line(lines, "交易时间:")[2], ':');
@@ -95,6 +96,7 @@ TEST_F(WealthPages, PurchasePastTheRiskQuestionThenCancelledGivesTheMoneyBack)
     ASSERT_EQ(c.size(), 10u);
     EXPECT_EQ(Line(c, "交易名称:"), "理财买入撤销");
     EXPECT_EQ(Line(c, "买入金额:"), "60000.00");
+    EXPECT_EQ(Line(c, "合作行机构号:"), "BR000001");
     EXPECT_EQ(Line(c, "交易流水号:"), "<none>");
 
     // The refreshed list has no selection: cancelling again needs one.
@@ -158,6 +160,7 @@ TEST_F(WealthPages, AdditionalPurchaseGoesIntoTheClickedOfTwoHoldings)
     EXPECT_EQ(Cell(add->Grid(), 1, 4), "203000.00");   // the page was loaded again
     EXPECT_EQ(Line(add->ReceiptLines(), "交易名称:"), "理财追加买入");
     EXPECT_EQ(add->ReceiptLines().size(), 15u);
+    EXPECT_EQ(Line(add->ReceiptLines(), "合作行机构号:"), "BR000001");
 
     // The refreshed grid has no selection: buying needs a new choice.
     prompts.Answer(services, 1);
@@ -177,6 +180,7 @@ TEST_F(WealthPages, RedemptionGuardThenTheRedemptionIsCancelled)
     shellwin::Click(redeem, IDC_LC_REDEEM);
     EXPECT_EQ(answers->HoldingAmount("H0000000000002", "0002"), 20000000 - 100000);
     EXPECT_EQ(Line(redeem->ReceiptLines(), "到期日:"), "2026-12-31");
+    EXPECT_EQ(Line(redeem->ReceiptLines(), "合作行机构号:"), "BR000001");
 
     // The same product again at once: refused before every other check.
     SelectRow(redeem->Grid(), 0);
@@ -222,6 +226,11 @@ TEST_F(WealthPages, SettlementAccountChangeThenBalancesOfTheNewAccount)
     EXPECT_EQ(prompts.prompts.back().icon, 1);
     EXPECT_EQ(sessionInfo.wealthSignUp.fields[0], "6222020299998888777");
     EXPECT_EQ(answers->SettleAccount(), "6222020299998888777");
+    const std::string b013 = LastBody("B013");
+    ASSERT_EQ(b013.size(), 302u);
+    EXPECT_EQ(b013.substr(160, 8), "LCAC0001");   // the wealth-management head account
+    EXPECT_EQ(b013.substr(264, 10), "LC00000001");
+    EXPECT_EQ(b013.substr(294, 8), "CM000001");   // the login code, not the manager number
     EXPECT_EQ(shellwin::Text(page, IDC_LC_OLD_ACCOUNT), "6222020299998888777");
     EXPECT_EQ(shellwin::Text(page, IDC_LC_NEW_ACCOUNT), "");
 

@@ -7,6 +7,7 @@
 #include "Logger.h"
 #include "ReqHead.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -17,26 +18,6 @@ namespace {
 CTranHandler* g_exHandler = nullptr;
 
 const char* const kHjer02Text = "前置机连接服务器失败！";
-
-// The account that the bank head of a command key's business carries; false
-// when the key has no bank head or the account is not known.
-bool AccountForKey(char first, std::string& account)
-{
-    switch (first) {
-    case 'A': account = sessionInfo.fundSignUp.Account(); return true;
-    case 'B': account = sessionInfo.wealthSignUp.Account(); return true;
-    case 'C': {
-        const CustodyAccount* first = GetCustodyAccount(0);
-        if (!first)
-            return false;
-        account = first->HeadCode;
-        return true;
-    }
-    case 'D': account = sessionInfo.mgmtAccount; return true;
-    case 'E': account = sessionInfo.goldSignUp.Account(); return true;
-    default: return false;
-    }
-}
 
 bool IsBankSideKey(char first)
 {
@@ -141,8 +122,10 @@ int CTranHandler::Exchange(tagRsp& rsp, CTranHandler* handler, tagReq& req, tagR
 {
     const char first = reqHead.commandKey[0];
     if (IsBankSideKey(first)) {
+        // a custody key with no signed firm blanks the account, so no other
+        // business's account reaches the custody server
         std::string account;
-        if (AccountForKey(first, account))
+        if (SessionValues::HeadAccount(first, account))
             bankHeadTemplate.SetSessionHeadField(account);
         if (BankHead* head = req.GetBankHead())
             BankHead::CopySessionFields(*head);

@@ -18,9 +18,10 @@
 //   failure).  rspHead is zeroed before anything else.
 // SendAndReceive(rsp, handler, req, rspHead, timeout):
 //   by the first character of commandKey the bank-head template's account
-//   field takes the business's account ('A' fund sign-up, 'B' wealth
-//   sign-up, 'C' HeadCode of the first custody account when there is one,
-//   'D' mgmtAccount, 'E' gold sign-up; first 8 bytes) and the request's bank
+//   field takes the business's account (SessionValues::HeadAccount: 'A' fund
+//   sign-up, 'B' wealth sign-up, 'C' HeadCode of the first custody account,
+//   blanks when no firm is signed, 'D' mgmtAccount, 'E' gold sign-up; first
+//   8 bytes) and the request's bank
 //   head (tagReq::GetBankHead) copies the template's session fields; other
 //   keys leave the request untouched.  Then a trade packet gets the header
 //   and the record's Pack, its command id picks the route (-2 without one),

@@ -16,6 +16,7 @@
 #include "MoneyFormat.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 
 using FundsPkt::tagProductRow;
 
@@ -114,7 +115,7 @@ const tagProductRow* CJJMRDlg::ChosenProduct() const
 
 void CJJMRDlg::QueryBalance()
 {
-    if (JJQuerySettlementBalances(CString(sessionInfo.fundSignUp.Account()), "人民币"))
+    if (JJQuerySettlementBalances(CString(SessionValues::FundAccount()), "人民币"))
         m_strBalance = JJFindSettlementBalance("钞");
 }
 

@@ -5,6 +5,7 @@
 #include "FundMoney.h"
 #include "MoneyFormat.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "TextFormat.h"
 
 void AddColumns(CListCtrl& grid, const std::vector<FundColumn>& columns)
@@ -36,7 +37,7 @@ std::vector<ReportLine> ReceiptHead(const CString& name, const FundsPkt::tagFund
     lines.emplace_back("交易日期:", FormatDateTime(CString(rsp.Date()), false));
     lines.emplace_back("交易时间:", FormatTime(CString(rsp.Time().substr(0, 6))));
     lines.emplace_back("用户名称:", CString(sessionInfo.customerName));
-    lines.emplace_back("合作行机构号:", CString(sessionInfo.branchCode));
+    lines.emplace_back("合作行机构号:", CString(SessionValues::PartnerBankNo()));
     return lines;
 }
 

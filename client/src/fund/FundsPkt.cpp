@@ -2,6 +2,7 @@
 
 #include "FixedWidth.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 
 #include <cstdio>
 
@@ -12,7 +13,7 @@ CustomerBlock CustomerBlock::FromSession()
     CustomerBlock c;
     c.idType = sessionInfo.certType;
     c.idNo = sessionInfo.certNo;
-    c.fundAcct = sessionInfo.fundSignUp.Account();
+    c.fundAcct = SessionValues::FundAccount();
     c.custName = sessionInfo.customerName;
     c.agentName = sessionInfo.fundSignUp.fields[3];
     c.agentIdType = sessionInfo.fundSignUp.fields[4];

@@ -38,7 +38,9 @@
 //
 // The customer block (CustomerBlock, from the session values each time a
 // request is built): id_type 2, id_no 30, fund_acct 32 (the fund sign-up's
-// account), cust_name 60, agent_name 20, agent_id_type 2, agent_id_no 30.
+// account, field 1 of its record: SessionValues::FundAccount; the bank head
+// carries the record's list item 3 instead), cust_name 60, agent_name 20,
+// agent_id_type 2, agent_id_no 30.
 // Full order [200,376) in A005, A009, A011; split in A003, A004, A007, A008,
 // A013 (the first three fields at 200, the other four after the request's
 // own fields); its own order in A015.

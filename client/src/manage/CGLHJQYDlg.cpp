@@ -6,6 +6,7 @@
 #include "CReportDlg.h"
 #include "SessionInfo.h"
 #include "SessionText.h"
+#include "SessionValues.h"
 #include "SignUpChecks.h"
 #include "SignUpForms.h"
 #include "SignUpResource.h"
@@ -81,7 +82,7 @@ BOOL CGLHJQYDlg::OnInitDialog()
     BusyScope busy(*this);
     m_strName = sessionInfo.customerName.c_str();
     m_strCertType = CertTypeName();
-    m_strBranchNo = SignUpForms::BranchNo().c_str();
+    m_strBranchNo = SessionValues::BranchNo().c_str();
     m_strCertNo = sessionInfo.certNo.c_str();
     m_strPhone = sessionInfo.phone.c_str();
     m_strMobile = sessionInfo.mobile.c_str();
@@ -239,7 +240,7 @@ void CGLHJQYDlg::Submit()
     s.customerName = sessionInfo.customerName;
     s.levelCode = Bytes(GetSelectedLevelCode());
     s.fundPassword = Bytes(m_strFundPassword);
-    s.branchNo = SignUpForms::BranchNo();
+    s.branchNo = SessionValues::BranchNo();
     s.feeHundredths = Bytes(SignUpChecks::FeeHundredths(m_strFeeValue));
     GoldSignUpPkt::tagReq1010 req(s);
     GoldSignUpPkt::tagRsp1010 rsp;

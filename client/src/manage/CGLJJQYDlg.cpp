@@ -5,6 +5,7 @@
 #include "CPromptDlg.h"
 #include "CodeTables.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "SignUpChecks.h"
 #include "SignUpForms.h"
 #include "SignUpResource.h"
@@ -92,7 +93,7 @@ BOOL CGLJJQYDlg::OnInitDialog()
     m_strMobile = sessionInfo.mobile.c_str();
     m_strEmail = sessionInfo.email.c_str();
     m_strAddress = sessionInfo.address.c_str();
-    m_strFax = SignUpForms::Fax().c_str();
+    m_strFax = SessionValues::Fax().c_str();
     m_strAgentName = sessionInfo.fundSignUp.fields[3].c_str();
     m_strAgentNo = sessionInfo.fundSignUp.fields[5].c_str();
     InitSignUpControls();   // masked bank account, manager number, 1402 disabled, submit skinned
@@ -207,7 +208,7 @@ void CGLJJQYDlg::Submit()
     if (!AskTradingPassword())
         return;
     FundsPkt::tagReq1001 req(
-        SignUpChecks::FundRequest(Entries(), sessionInfo, SignUpForms::LoginCode(), SignUpForms::CustomerValue1()));
+        SignUpChecks::FundRequest(Entries(), sessionInfo, SessionValues::LoginCode(), SessionValues::CustomerValue1()));
     FundsPkt::tagRsp1001 rsp;
     if (!SignUpForms::SendSignUp(FundHandler(), "A001", req, rsp))
         return;

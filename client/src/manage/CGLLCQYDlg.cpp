@@ -11,6 +11,7 @@
 #include "LCSignUpForm.h"
 #include "SessionInfo.h"
 #include "SessionText.h"
+#include "SessionValues.h"
 #include "SignUp2Resource.h"
 #include "SignUpForms.h"
 #include "TextFormat.h"
@@ -56,7 +57,7 @@ BOOL CGLLCQYDlg::OnInitDialog()
     InitSignUpControls();
     const SessionInfo& s = sessionInfo;
     SetDlgItemText(SV_IDC_LC_NAME, s.customerName.c_str());
-    SetDlgItemText(SV_IDC_LC_PARTNER_BANK, SignUpForms::PartnerBankNo().c_str());
+    SetDlgItemText(SV_IDC_LC_PARTNER_BANK, SessionValues::PartnerBankNo().c_str());
     SetDlgItemText(SV_IDC_LC_CERT_TYPE, CertTypeName());
     SetDlgItemText(SV_IDC_LC_CERT_NO, s.certNo.c_str());
     SetDlgItemText(SV_IDC_CUSTOMER_KIND, CustomerKindName(s.customerType.c_str()));
@@ -64,7 +65,7 @@ BOOL CGLLCQYDlg::OnInitDialog()
     m_editZip.SetWindowText(s.postcode.c_str());
     m_editPhone.SetWindowText(s.phone.c_str());
     m_editMobile.SetWindowText(s.mobile.c_str());
-    m_editFax.SetWindowText(SignUpForms::Fax().c_str());
+    m_editFax.SetWindowText(SessionValues::Fax().c_str());
     m_editEmail.SetWindowText(s.email.c_str());
     UpdateData(FALSE);   // manager number and masked bank account
 

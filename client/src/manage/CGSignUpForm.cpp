@@ -1,5 +1,6 @@
 #include "CGSignUpForm.h"
 
+#include "SessionValues.h"
 #include "Validators.h"
 
 namespace CGSignUpForm {
@@ -99,7 +100,7 @@ DepositeMagPkt::tagSignUp1001 Request(const Entries& e, const std::string& firmC
     v.fundAccount = Trimmed(e.fundAccount);
     v.fundPassword = Bytes(e.fundPassword);
     v.customerType = s.customerType;
-    v.loginCode = s.custField2;   // the login code (SignUpForms::LoginCode)
+    v.loginCode = SessionValues::LoginCode(s);
     v.remark = Trimmed(e.remark);
     v.managerNo = Trimmed(e.managerNo);
     return v;

@@ -1,6 +1,7 @@
 #include "LCSignUpForm.h"
 
 #include "FixedWidth.h"
+#include "SessionValues.h"
 #include "SignUpForms.h"
 #include "TextFormat.h"
 #include "Validators.h"
@@ -79,8 +80,8 @@ FinanceMagPkt::tagSignUp1001 Request(const Entries& e, const SessionInfo& s)
     v.certType = s.certType;
     v.certNo = s.certNo;
     v.customerName = s.customerName;
-    v.custValue1 = s.custField1;
-    v.custValue8 = s.custField4;
+    v.custValue1 = SessionValues::CustomerValue1(s);
+    v.custValue8 = SessionValues::WealthSignUpValue(s);
     v.zip = Trimmed(e.zip);
     v.address = Trimmed(e.address);
     v.deliveryWay = DeliveryWay(e.deliverySel);
@@ -88,7 +89,7 @@ FinanceMagPkt::tagSignUp1001 Request(const Entries& e, const SessionInfo& s)
     v.mobile = Bytes(e.mobile);
     v.email = Trimmed(e.email);
     v.fax = Trimmed(e.fax);
-    v.partnerBankNo = s.branchCode;
+    v.partnerBankNo = SessionValues::PartnerBankNo(s);
     v.customerType = s.customerType;
     v.managerNo = Trimmed(e.managerNo);
     v.bankAccount = s.bankAccount;
@@ -110,7 +111,7 @@ std::vector<ReportLine> ReceiptLines(const SessionInfo& s, const ReceiptValues& 
         {"交易日期:", date},
         {"交易时间:", FormatTime(v.time)},
         {"用户名称:", CString(s.customerName.c_str())},
-        {"合作行机构号:", CString(s.branchCode.c_str())},
+        {"合作行机构号:", CString(SessionValues::PartnerBankNo(s).c_str())},
         {"客户编号:", v.wealthNo},
         {"证件类型:", v.certTypeName},
         {"证件号码:", v.certNo},

@@ -1,6 +1,7 @@
 #include "SignUpChecks.h"
 
 #include "MoneyFormat.h"
+#include "SessionValues.h"
 #include "SignUpForms.h"
 #include "TextFormat.h"
 #include "Validators.h"
@@ -98,7 +99,7 @@ std::vector<ReportLine> GoldReceipt(const GoldSignUpPkt::tagRsp1010& answer, con
     lines.emplace_back("交易日期:", FormatDateTime(CString(answer.Date().c_str()), false));
     lines.emplace_back("交易时间:", FormatTime(CString(answer.Time().c_str())));
     lines.emplace_back("用户名称:", CString(session.customerName.c_str()));
-    lines.emplace_back("合作行机构号:", CString(session.branchCode.c_str()));
+    lines.emplace_back("合作行机构号:", CString(SessionValues::PartnerBankNo(session).c_str()));
     lines.emplace_back("开户网点号:", page.branchCode);
     lines.emplace_back("证件类型:", page.certTypeName);
     lines.emplace_back("证件号码:", CString(session.certNo.c_str()));

@@ -8,14 +8,6 @@
 
 namespace SignUpForms {
 
-const std::string& ManagerNo() { return sessionInfo.custField3; }
-const std::string& BranchNo() { return sessionInfo.mgmtAccount; }
-const std::string& LoginCode() { return sessionInfo.custField2; }
-const std::string& PartnerBankNo() { return sessionInfo.branchCode; }
-const std::string& CustomerValue1() { return sessionInfo.custField1; }
-const std::string& CustomerValue8() { return sessionInfo.custField4; }
-const std::string& Fax() { return sessionInfo.custField5; }
-
 void MarkSigned(SignUpRecord& record, const std::string& account)
 {
     record.isSigned = true;

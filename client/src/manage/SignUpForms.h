@@ -2,15 +2,8 @@
 // as plain functions the pages call and tests drive without a window.  Texts
 // are GBK; lengths count GBK bytes.
 //
-// Session values the sign-up pages read (SessionInfo.h names in brackets):
-//   ManagerNo()      the customer-manager number of the login (custField3)
-//   BranchNo()       the 14-character branch number (mgmtAccount)
-//   LoginCode()      the 8-character login code (custField2)
-//   PartnerBankNo()  the partner-bank institution number, "合作行机构号"
-//                    of the receipts (branchCode)
-//   CustomerValue1() the one-character customer value (custField1)
-//   CustomerValue8() the eight-character customer value (custField4)
-//   Fax()            the fax of the sign-up list (custField5)
+// The session values the pages read (manager number, login code, partner-bank
+// number ...) come from SessionValues.h, the reader every business shares.
 //
 // MarkSigned(record, account): a sign-up the bank accepted: flag set, field
 //   1 (the sign-up account) := account, field 2 (currency code) := empty.
@@ -51,14 +44,6 @@ class CTranHandler;
 struct tagReq;
 
 namespace SignUpForms {
-
-const std::string& ManagerNo();
-const std::string& BranchNo();
-const std::string& LoginCode();
-const std::string& PartnerBankNo();
-const std::string& CustomerValue1();
-const std::string& CustomerValue8();
-const std::string& Fax();
 
 void MarkSigned(SignUpRecord& record, const std::string& account);
 

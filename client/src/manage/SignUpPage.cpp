@@ -4,6 +4,7 @@
 #include "CGLJYMMYZHDlg.h"
 #include "ManageHandler.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "TextFormat.h"
 
 BEGIN_MESSAGE_MAP(SignUpPage, CModifyBaseDlg)
@@ -31,7 +32,7 @@ void SignUpPage::DoDataExchange(CDataExchange* pDX)
 
 void SignUpPage::InitSignUpControls()
 {
-    m_strManagerNo = SignUpForms::ManagerNo().c_str();
+    m_strManagerNo = SessionValues::ManagerNo().c_str();
     m_strBankAccount = MaskAccountNo(CString(sessionInfo.bankAccount.c_str()));
     m_editManagerNo.SetLengthAndFilter(8, "max");
     if (CWnd* name = GetDlgItem(IDC_MANAGER_NAME))

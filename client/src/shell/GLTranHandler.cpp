@@ -9,6 +9,7 @@
 #include "ReqHead.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "SettingsFiles.h"
 
 #include <cstring>
@@ -127,7 +128,7 @@ int CGLTranHandler::LoginWithDigest(const std::string& address, const std::strin
     }
 
     bankHeadTemplate.SetBankNo(FixedWidth::CutText(sessionInfo.bankNo, 4));
-    bankHeadTemplate.SetSessionHeadField(FixedWidth::CutText(sessionInfo.branchCode, 8));
+    bankHeadTemplate.SetSessionHeadField(FixedWidth::CutText(SessionValues::PartnerBankNo(), 8));
     bankHeadTemplate.SetSessionText(ManagePkt::ListItem(rsp.RawReturnMessage(), 1));
 
     sessionInfo.loginAddress = address;

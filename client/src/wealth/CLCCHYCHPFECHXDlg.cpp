@@ -4,8 +4,8 @@
 
 #include "FinanceMagPkt.h"
 #include "GridSkin.h"
+#include "SessionValues.h"
 #include "WealthPageKit.h"
-#include "WealthSession.h"
 
 BEGIN_MESSAGE_MAP(CLCCHYCHPFECHXDlg, CListBaseDlg)
     ON_BN_CLICKED(IDC_LC_FIRST, &CLCCHYCHPFECHXDlg::OnFirstPage)
@@ -36,7 +36,7 @@ BOOL CLCCHYCHPFECHXDlg::OnInitDialog()
 
 void CLCCHYCHPFECHXDlg::Query()
 {
-    FinanceMagPkt::tagReq1010 req(m_page, wealth::FmAccount(), wealth::SettleAccount());
+    FinanceMagPkt::tagReq1010 req(m_page, SessionValues::WealthAccount(), SessionValues::WealthSettleAccount());
     FinanceMagPkt::tagRsp1010 rsp;
     wealth::QueryListPage("B010", req, rsp, m_page, m_pages, m_rows);
 }

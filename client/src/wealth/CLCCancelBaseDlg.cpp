@@ -9,8 +9,8 @@
 #include "LCTranHandler.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "TextFormat.h"
-#include "WealthSession.h"
 
 namespace {
 constexpr UINT kCaptionIds[5] = {IDC_LC_CAP1, IDC_LC_CAP3, IDC_LC_CAP5, IDC_LC_CAP7, IDC_LC_CAP9};
@@ -78,8 +78,8 @@ BOOL CLCCancelBaseDlg::OnInitDialog()
 
 void CLCCancelBaseDlg::QueryOrders()
 {
-    FinanceMagPkt::tagReqOrders req(m_kind.purchase ? "906014" : "906015", m_page, wealth::FmAccount(),
-                                    wealth::SettleAccount());
+    FinanceMagPkt::tagReqOrders req(m_kind.purchase ? "906014" : "906015", m_page, SessionValues::WealthAccount(),
+                                    SessionValues::WealthSettleAccount());
     FinanceMagPkt::tagPagedRsp rsp(m_kind.purchase ? FinanceMagPkt::tagRsp1014::kRow : FinanceMagPkt::tagRsp1015::kRow);
     wealth::QueryListPage(m_kind.listKey, req, rsp, m_page, m_pages, m_rows);
 }
@@ -156,7 +156,7 @@ void CLCCancelBaseDlg::OnCancelOrder()
     CGLJYMMYZHDlg password(this);
     if (password.DoModal() != IDOK)
         return;
-    FinanceMagPkt::tagReqCancel req(m_kind.cancelTradeCode, m_serial, m_orderKind, wealth::FmAccount());
+    FinanceMagPkt::tagReqCancel req(m_kind.cancelTradeCode, m_serial, m_orderKind, SessionValues::WealthAccount());
     FinanceMagPkt::tagFmRsp rsp(m_kind.purchase ? FinanceMagPkt::tagRsp1006::kSize : FinanceMagPkt::tagRsp1007::kSize);
     tagRspHead head;
     if (CTranHandler::TranRequest(head, &lcTranHandler, m_kind.cancelKey, req, rsp) != 0) {
@@ -175,7 +175,7 @@ void CLCCancelBaseDlg::OnCancelOrder()
     m_lines.emplace_back("交易日期:", date);
     m_lines.emplace_back("交易时间:", time);
     m_lines.emplace_back("用户名称:", CString(sessionInfo.customerName));
-    m_lines.emplace_back("合作行机构号:", CString(wealth::PartnerBankNo()));
+    m_lines.emplace_back("合作行机构号:", CString(SessionValues::PartnerBankNo()));
     m_lines.emplace_back("产品代码:", code);
     m_lines.emplace_back("产品名称:", name);
     m_lines.emplace_back(m_kind.amountLabel, amount);

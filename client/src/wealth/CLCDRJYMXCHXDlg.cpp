@@ -5,8 +5,8 @@
 #include "ClockDates.h"
 #include "FinanceMagPkt.h"
 #include "GridSkin.h"
+#include "SessionValues.h"
 #include "WealthPageKit.h"
-#include "WealthSession.h"
 
 BEGIN_MESSAGE_MAP(CLCDRJYMXCHXDlg, CListBaseDlg)
     ON_BN_CLICKED(IDC_LC_FIRST, &CLCDRJYMXCHXDlg::OnFirstPage)
@@ -38,7 +38,7 @@ BOOL CLCDRJYMXCHXDlg::OnInitDialog()
 void CLCDRJYMXCHXDlg::Query()
 {
     const std::string today = TodayString().Str();
-    FinanceMagPkt::tagReq1008 req(m_page, wealth::FmAccount(), today, today);
+    FinanceMagPkt::tagReq1008 req(m_page, SessionValues::WealthAccount(), today, today);
     FinanceMagPkt::tagRsp1008 rsp;
     wealth::QueryListPage("B008", req, rsp, m_page, m_pages, m_rows);
 }

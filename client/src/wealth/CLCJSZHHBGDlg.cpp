@@ -7,7 +7,7 @@
 #include "LCTranHandler.h"
 #include "RspCheck.h"
 #include "SessionText.h"
-#include "WealthSession.h"
+#include "SessionValues.h"
 
 BEGIN_MESSAGE_MAP(CLCJSZHHBGDlg, CDialog)
     ON_BN_CLICKED(IDC_LC_SUBMIT, &CLCJSZHHBGDlg::OnSubmit)
@@ -29,7 +29,7 @@ BOOL CLCJSZHHBGDlg::OnInitDialog()
     m_editNew.SetFilter("num", 32);
     m_certType = CertTypeName();
     m_certNo = sessionInfo.certNo;
-    m_oldAccount = wealth::SettleAccount();
+    m_oldAccount = SessionValues::WealthSettleAccount();
     UpdateData(FALSE);
     return TRUE;
 }
@@ -61,8 +61,8 @@ void CLCJSZHHBGDlg::OnSubmit()
         ShowPrompt("新银行账号和就银行账号不能相同", 2, 1, 0);
         return;
     }
-    FinanceMagPkt::tagReq1013 req(m_oldAccount.Str(), m_newAccount.Str(), wealth::FmAccount(), sessionInfo.certType,
-                                  m_certNo.Str(), wealth::LoginCode());
+    FinanceMagPkt::tagReq1013 req(m_oldAccount.Str(), m_newAccount.Str(), SessionValues::WealthAccount(),
+                                  sessionInfo.certType, m_certNo.Str(), SessionValues::LoginCode());
     FinanceMagPkt::tagRsp1013 rsp;
     tagRspHead head;
     if (CTranHandler::TranRequest(head, &lcTranHandler, "B013", req, rsp) != 0) {
@@ -71,7 +71,7 @@ void CLCJSZHHBGDlg::OnSubmit()
     }
     if (!CheckRspCode(RspMessage(rsp.ReturnMessage()), RspCode(rsp.ReturnCode()), "", true))
         return;
-    wealth::SetSettleAccount(m_newAccount.Str());
+    SessionValues::SetWealthSettleAccount(m_newAccount.Str());
     m_oldAccount = m_newAccount;
     m_newAccount.Empty();
     UpdateData(FALSE);

@@ -7,9 +7,9 @@
 #include "DatePicker.h"
 #include "FinanceMagPkt.h"
 #include "GridSkin.h"
+#include "SessionValues.h"
 #include "WealthChecks.h"
 #include "WealthPageKit.h"
-#include "WealthSession.h"
 
 BEGIN_MESSAGE_MAP(CLCLSJYMXCHXDlg, CQueryBaseDlg)
     ON_BN_CLICKED(IDC_LC_QUERY, &CLCLSJYMXCHXDlg::OnQuery)
@@ -67,7 +67,7 @@ bool CLCLSJYMXCHXDlg::Query()
         ClearResult();
         return false;
     }
-    FinanceMagPkt::tagReq1008 req(m_page, wealth::FmAccount(), from.Str(), to.Str());
+    FinanceMagPkt::tagReq1008 req(m_page, SessionValues::WealthAccount(), from.Str(), to.Str());
     FinanceMagPkt::tagRsp1008 rsp;
     wealth::QueryListPage("B008", req, rsp, m_page, m_pages, m_rows);
     return true;

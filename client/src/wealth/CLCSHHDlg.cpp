@@ -11,10 +11,10 @@
 #include "RedeemGuard.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "TextFormat.h"
 #include "WealthAmounts.h"
 #include "WealthChecks.h"
-#include "WealthSession.h"
 
 BEGIN_MESSAGE_MAP(CLCSHHDlg, CTradeBaseDlg)
     ON_WM_SIZE()
@@ -80,7 +80,7 @@ BOOL CLCSHHDlg::OnInitDialog()
 
 void CLCSHHDlg::QueryHoldings()
 {
-    FinanceMagPkt::tagReq1009 req(m_page, wealth::FmAccount(), wealth::SettleAccount(),
+    FinanceMagPkt::tagReq1009 req(m_page, SessionValues::WealthAccount(), SessionValues::WealthSettleAccount(),
                                   FinanceMagPkt::tagReq1009::kRedeemKind);
     FinanceMagPkt::tagRsp1009 rsp;
     wealth::QueryListPage("B009", req, rsp, m_page, m_pages, m_rows);
@@ -187,10 +187,10 @@ void CLCSHHDlg::OnRedeem()
     m_lines.emplace_back("交易日期:", date);
     m_lines.emplace_back("交易时间:", time);
     m_lines.emplace_back("用户名称:", CString(sessionInfo.customerName));
-    m_lines.emplace_back("合作行机构号:", CString(wealth::PartnerBankNo()));
+    m_lines.emplace_back("合作行机构号:", CString(SessionValues::PartnerBankNo()));
     m_lines.emplace_back("产品代码:", m_code);
     m_lines.emplace_back("产品名称:", m_name);
-    m_lines.emplace_back("交易账号:", MaskAccountNo(CString(wealth::SettleAccount())));
+    m_lines.emplace_back("交易账号:", MaskAccountNo(CString(SessionValues::WealthSettleAccount())));
     m_lines.emplace_back("交易金额:", amount);
     m_lines.emplace_back("交易日期:", date);
     m_lines.emplace_back("交易时间:", time);

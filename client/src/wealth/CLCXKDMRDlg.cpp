@@ -12,10 +12,10 @@
 #include "MoneyFormat.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "TextFormat.h"
 #include "WealthAmounts.h"
 #include "WealthChecks.h"
-#include "WealthSession.h"
 
 BEGIN_MESSAGE_MAP(CLCXKDMRDlg, CTradeBaseDlg)
     ON_WM_SIZE()
@@ -94,7 +94,7 @@ BOOL CLCXKDMRDlg::OnInitDialog()
     FillCashRemitCombo(m_comboCashRemit);
     m_editAmount.SetRmb(10);
     m_editCode.SetFilter("max", 10);
-    SetDlgItemText(IDC_LC_CARD, MaskAccountNo(CString(wealth::SettleAccount())));
+    SetDlgItemText(IDC_LC_CARD, MaskAccountNo(CString(SessionValues::WealthSettleAccount())));
     m_editCashOnly.SetWindowText("钞");
     m_editCashOnly.ShowWindow(SW_HIDE);
     return TRUE;
@@ -243,7 +243,7 @@ void CLCXKDMRDlg::OnBuy()
     if (password.DoModal() != IDOK)
         return;
     amount.Trim();
-    FinanceMagPkt::tagReq1003 req(m_code.Str(), wealth::FmAccount(), wealth::SettleAccount(),
+    FinanceMagPkt::tagReq1003 req(m_code.Str(), SessionValues::WealthAccount(), SessionValues::WealthSettleAccount(),
                                   wealth::Hundredths(amount).Str(), side.Str(), DividendModeCode(m_dividendText).Str(),
                                   MaturityModeCode(m_maturityText).Str(), force.Str());
     FinanceMagPkt::tagRsp1003 rsp;
@@ -261,10 +261,10 @@ void CLCXKDMRDlg::OnBuy()
     m_lines.emplace_back("交易日期:", date);
     m_lines.emplace_back("交易时间:", time);
     m_lines.emplace_back("用户名称:", CString(sessionInfo.customerName));
-    m_lines.emplace_back("合作行机构号:", CString(wealth::PartnerBankNo()));
+    m_lines.emplace_back("合作行机构号:", CString(SessionValues::PartnerBankNo()));
     m_lines.emplace_back("产品代码:", m_code);
     m_lines.emplace_back("产品名称:", m_fullName);
-    m_lines.emplace_back("交易账号:", MaskAccountNo(CString(wealth::SettleAccount())));
+    m_lines.emplace_back("交易账号:", MaskAccountNo(CString(SessionValues::WealthSettleAccount())));
     m_lines.emplace_back("交易金额:", amount);
     m_lines.emplace_back("交易日期:", date);
     m_lines.emplace_back("交易时间:", time);

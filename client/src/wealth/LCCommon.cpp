@@ -6,6 +6,7 @@
 #include "ManagePkt.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 
 #include <utility>
 
@@ -113,7 +114,7 @@ CTranHandler* SettlementHandler() { return g_settlementHandler ? g_settlementHan
 
 int LCQuerySettlementBalances(const CString& currencyName)
 {
-    ManagePkt::tagReq1002 req(sessionInfo.wealthSignUp.fields[0], std::string(),
+    ManagePkt::tagReq1002 req(SessionValues::WealthSettleAccount(), std::string(),
                               CurrencyCode(currencyName).Str());
     Balances().clear();
     ManagePkt::tagRsp1002 rsp;

@@ -4,7 +4,6 @@
 #include "CPromptDlg.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
-#include "WealthSession.h"
 
 LCTranHandler::CLCTranHandler lcTranHandler;
 

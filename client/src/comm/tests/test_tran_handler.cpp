@@ -252,13 +252,18 @@ TEST_F(TranRequestTest, BankHeadAccountByFirstLetter)
         EXPECT_EQ(point.sentBody.substr(12, 7), "SESSION") << c.key;
     }
 
-    // a custody key without a signed account keeps the template's last account
+    // a custody key without a signed firm (the custody sign-up) carries
+    // blanks, never the account of the request before it
     sessionInfo.custodyAccounts.clear();
     BankReq req;
     TestRsp rsp;
     tagRspHead head;
-    ASSERT_EQ(CTranHandler::TranRequest(head, &handler, "C003", req, rsp), 0);
-    EXPECT_EQ(point.sentBody.substr(160, 8), "GOLD0001");
+    for (const char* key : {"C009", "C001"}) {
+        handler.SetRoute(key, &point);
+        ASSERT_EQ(CTranHandler::TranRequest(head, &handler, "E001", req, rsp), 0);
+        ASSERT_EQ(CTranHandler::TranRequest(head, &handler, key, req, rsp), 0) << key;
+        EXPECT_EQ(point.sentBody.substr(160, 8), std::string(8, ' ')) << key;
+    }
 
     // gold exchange keys leave the body alone
     PairReq pair;

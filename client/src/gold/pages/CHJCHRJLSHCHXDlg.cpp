@@ -5,6 +5,7 @@
 #include "GridSkin.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "TodayFlowQuery.h"
 
 #include "CDataExchange.h"
@@ -60,7 +61,7 @@ void CHJCHRJLSHCHXDlg::OnQueryTodayFlow()
 {
     m_grid.DeleteAllItems();
     const hjflow::FlowAnswer answer =
-        hjflow::Query(&theHJTranHandler, sessionInfo.goldSignUp.fields[0], m_cmbDirection.GetCurSel());
+        hjflow::Query(&theHJTranHandler, SessionValues::GoldAccount(), m_cmbDirection.GetCurSel());
     if (!answer.sent) {
         ShowPrompt("连接服务器失败！", CPromptDlg::kIconError, 1, 0);
         return;

@@ -12,6 +12,7 @@
 #include "ReqHead.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "TextFormat.h"
 #include "Validators.h"
 
@@ -59,7 +60,7 @@ EOutcome BankExchange(CTranHandler* handler, const char* key, Req& req, Rsp& rsp
 
 std::string SettlementAccount()
 {
-    return sessionInfo.goldSignUp.fields[0];
+    return SessionValues::GoldAccount();
 }
 
 std::optional<Refusal> ValidateTransfer(int position, const CString& amount)
