@@ -1,6 +1,7 @@
 // The account-management pages against the simulated front end: the real
 // management page and its child pages driven by scripted clicks and typing,
 // every modal window answered through the services double.
+#include "CGLCGQYDlg.h"
 #include "CGLFXPGDlg.h"
 #include "CGLJSZHHYECHXDlg.h"
 #include "CGLJYMMYZHDlg.h"
@@ -152,9 +153,12 @@ TEST_F(ManagePages, TreeItemsAndQuickButtonsOpenTheirPages)
     EXPECT_EQ(Utf8(result->GetDatesText().GetString()), Utf8("评估日期：2026-01-05     评估结果有效期至：2099-12-31"));
     EXPECT_TRUE(prompts.prompts.empty());
 
-    // 0x428 for gold: the tree has no item 11, nothing changes.
+    // 0x428 for gold selects the gold sign-up item: demo01 holds gold
+    // already, so its gate answers and no page stays.
+    prompts.Answer(services, 1);
     main.SendMessage(CGLMainDlg::WM_GL_SIGN_UP, 1, 0);
-    EXPECT_NE(Current<CGLKHFXPGDlg>(), nullptr);
+    EXPECT_EQ(main.GetCurrentPage(), nullptr);
+    EXPECT_EQ(Utf8(prompts.Texts().at(0)), Utf8("黄金已经签约！如果想解约，请到柜台办理解约手续。"));
 }
 
 TEST_F(ManagePages, InformationLinksOpenOnlyWebAddresses)
@@ -217,8 +221,13 @@ TEST_F(ManagePages, SignUpGatesFollowTheSession)
     prompts.Answer(services, 1);
     main.ShowChildDlg(17, "存管解约");
     EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("你当前存管没有签约"));
-    shellwin::Pump();   // the posted 0x401 for item 16 finds no tree item
-    EXPECT_EQ(main.GetCurrentPage(), nullptr);
+    // The posted 0x401 selects the custody sign-up item; its page asks for
+    // the firms on the custody handler, which this program lacks.
+    prompts.prompts.clear();
+    prompts.Answer(services, 2);
+    shellwin::Pump();
+    EXPECT_NE(Current<CGLCGQYDlg>(), nullptr);
+    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{"C009 : 连接服务器失败！", "获取券商代码失败"}));
 }
 
 TEST_F(ManagePages, BalancesOfEachBusinessAndFirm)

@@ -255,8 +255,9 @@ TEST_F(SignUpPages, CustodySignUpThenCancellationAcrossLogins)
     prompts.Answer(services, 1);
     main.ShowChildDlg(17, "存管解约");
     EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("你当前存管没有签约"));
-    shellwin::Pump();
     EXPECT_EQ(main.GetCurrentPage(), nullptr);
+    shellwin::Pump();   // the posted 0x401 selects the custody sign-up item
+    EXPECT_NE(Current<CGLCGQYDlg>(), nullptr);
 
     main.ShowChildDlg(16, "存管签约");
     CGLCGQYDlg* cg = Current<CGLCGQYDlg>();

@@ -40,9 +40,19 @@ struct TreeEntry {
 
 constexpr TreeEntry kTree[] = {
     {0, "欢迎", -1},         {1, "客户信息查询", -1}, {2, "结算账户余额查询", -1}, {3, "密码修改", -1},
-    {20, "风险评估", -1},    {21, "评估结果", 20},    {22, "风险评估", 20},         {23, "资讯", -1},
-    {24, "资讯软件下载", 23},
+    {20, "风险评估", -1},    {21, "评估结果", 20},    {22, "风险评估", 20},
+    {10, "业务签约", -1},    {11, "黄金签约", 10},    {12, "基金签约", 10},         {14, "理财签约", 10},
+    {16, "存管签约", 10},    {17, "存管解约", 10},
+    {23, "资讯", -1},        {24, "资讯软件下载", 23},
 };
+
+constexpr bool IsFolder(int data)
+{
+    for (const TreeEntry& e : kTree)
+        if (e.parent == data)
+            return true;
+    return false;
+}
 
 constexpr DWORD kLinkBufferSize = 260;
 
@@ -103,7 +113,7 @@ void CGLMainDlg::InitTree()
         }
         HTREEITEM item = m_tree.InsertItem(e.text, 0, 1, parent);
         m_tree.SetItemData(item, static_cast<DWORD_PTR>(e.data));
-        if (e.data == 20 || e.data == 23)
+        if (IsFolder(e.data))
             folders.emplace_back(e.data, item);
         if (e.data == 1)
             customerInfo = item;

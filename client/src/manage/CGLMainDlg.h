@@ -6,10 +6,12 @@
 //   0 欢迎 (CGLWelcomeDlg)        1 客户信息查询 (CGLKHXXBGDlg)
 //   2 结算账户余额查询 (CGLJSZHHYECHXDlg)   3 密码修改 (CGLMMXGDlg)
 //   20 风险评估 (folder): 21 评估结果 (CGLKHFXPGDlg), 22 风险评估 (CGLFXPGDlg)
+//   10 业务签约 (folder): 11 黄金签约 (CGLHJQYDlg), 12 基金签约 (CGLJJQYDlg),
+//      14 理财签约 (CGLLCQYDlg), 16 存管签约 (CGLCGQYDlg), 17 存管解约 (CGLCGJYDlg)
 //   23 资讯 (folder): 24 资讯软件下载 (information link "HJ")
 // Quick buttons 1167, 1168, 1169 select items 2, 3 and 22.
 //
-// Selecting an item: folders (20, 23) do nothing; 24 to 28 open the links
+// Selecting an item: folders (10, 20, 23) do nothing; 24 to 28 open the links
 // "HJ", "JJ", "GP", "LC", "WH" of info.ini (section "Info" of the
 // application folder) and keep the current page; any other item goes to
 // ShowChildDlg, which destroys the current page first, then:
@@ -17,8 +19,7 @@
 //   11 12 14 16 17  the sign-up gates (prompts as the session's sign-up
 //                   flags, risk level and custody list say), then the
 //                   sign-up page: gold, fund, wealth management, custody
-//                   sign-up, custody cancellation (the tree carries none of
-//                   these items)
+//                   sign-up, custody cancellation
 //   other           nothing
 // and shows the item's instruction and the status word "连接" (not for
 // unknown data, nor for 17 without custody, which posts 0x401 for 16).

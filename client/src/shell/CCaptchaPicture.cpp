@@ -2,11 +2,13 @@
 
 #include "CBitmap.h"
 #include "CDC.h"
+#include "CFont.h"
 #include "CPaintDC.h"
 #include "CRect.h"
 #include "Services.h"
 #include "WinGdi.h"
 
+#include <algorithm>
 #include <random>
 
 BEGIN_MESSAGE_MAP(CCaptchaPicture, CStatic)
@@ -52,30 +54,56 @@ void CCaptchaPicture::SetText(const CString& text)
     Invalidate(FALSE);
 }
 
+void CCaptchaPicture::DrawText(CDC* dc, const CRect& area, const CString& text)
+{
+    const int count = text.GetLength();
+    if (count == 0 || area.Width() <= 0 || area.Height() <= 0)
+        return;
+    CFont font;
+    font.CreateFont(-kCharHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "DejaVu Sans Mono");
+    CFont* oldFont = dc->SelectObject(&font);
+    TEXTMETRIC tm{};
+    dc->GetTextMetrics(&tm);
+    // The em box runs from the baseline up by (ascent - internal leading)
+    // and down by the descent: centred in the picture.
+    const int emTop = area.top + (area.Height() - kCharHeight) / 2;
+    const int baseline = emTop + (tm.tmAscent - tm.tmInternalLeading);
+    const int cell = std::min(kCellWidth, area.Width() / count);
+    int left = area.left + (area.Width() - cell * count) / 2;
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = dc->SetTextColor(RGB(255, 255, 255));
+    const unsigned oldAlign = dc->SetTextAlign(TA_LEFT | TA_BASELINE);
+    for (int i = 0; i < count; ++i, left += cell) {
+        const char* ch = text.GetString() + i;
+        const CSize size = dc->GetTextExtent(ch, 1);
+        dc->TextOut(left + (cell - size.cx) / 2, baseline, ch, 1);
+    }
+    dc->SetTextAlign(oldAlign);
+    dc->SetTextColor(oldColour);
+    dc->SetBkMode(oldMode);
+    dc->SelectObject(oldFont);
+}
+
+void CCaptchaPicture::Draw(CDC* dc, const CRect& area, const std::vector<std::uint32_t>& pixels, const CString& text)
+{
+    const int width = area.Width();
+    const int height = area.Height();
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return;
+    CBitmap bitmap;
+    if (!bitmap.CreateBitmap(width, height, 1, 32, pixels.data()))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    CBitmap* old = memory.SelectObject(&bitmap);
+    DrawText(&memory, CRect(0, 0, width, height), text);
+    dc->BitBlt(area.left, area.top, width, height, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
+}
+
 void CCaptchaPicture::OnPaint()
 {
     CPaintDC dc(this);
-    if (m_pixels.empty())
-        return;
-    CBitmap bitmap;
-    if (!bitmap.CreateBitmap(m_nWidth, m_nHeight, 1, 32, m_pixels.data()))
-        return;
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* old = memory.SelectObject(&bitmap);
-    if (!m_strText.IsEmpty()) {
-        // Height 20 as the character height (the em): the face's cell is the
-        // em itself, and the fonts that stand in for it here have taller
-        // cells, which would shrink the text to an unreadable size.
-        if (m_font.GetSafeHandle() == nullptr)
-            m_font.CreateFont(-20, 16, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "新宋体");
-        CFont* oldFont = memory.SelectObject(&m_font);
-        memory.SetBkMode(TRANSPARENT);
-        memory.SetTextColor(RGB(255, 255, 255));
-        memory.TextOut(0, 0, m_strText.GetString());
-        memory.SelectObject(oldFont);
-    }
-    dc.BitBlt(0, 0, m_nWidth, m_nHeight, &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(old);
+    Draw(&dc, CRect(0, 0, m_nWidth, m_nHeight), m_pixels, m_strText);
 }

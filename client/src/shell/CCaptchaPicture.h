@@ -7,18 +7,25 @@
 // gets (r1 mod 0xFFFFFF) AND (r2 mod 0xFFFFFF); then, from the same seed
 // again, (pixels - 1) x 0.1 pixels (truncated) at (r mod (pixels - 1)) turn
 // white.  A picture of fewer than 2 pixels gets no white noise.
-// SetText(text) sets the text drawn in white at the top-left corner, with
-// the face "新宋体" at height 20 (the character height) and width 16, on a
-// transparent background;
+// SetText(text) sets the text drawn in white on a transparent background;
 // an empty text shows the noise alone.  Both repaint the control; the
 // picture is drawn whenever the control paints.
 //
-// MakeNoise is the buffer itself, for any size and seed.
+// The text (DrawText) has a character height of 20 pixels and a cell 16
+// pixels wide for each character, the cells centred side by side in the
+// picture (narrower when the picture is too narrow for them), each glyph
+// centred in its cell and the font's em box centred vertically, so every
+// glyph lies whole inside a picture at least 20 pixels high.  The face is
+// "DejaVu Sans Mono", whose I, l and 1, O and 0, n and h are told apart
+// at a glance (the look-alikes of a CJK face's Latin letters are not).
+//
+// MakeNoise is the buffer itself, for any size and seed; Draw paints
+// buffer and text into any device context (the control's painting uses it).
 //
 // Threading: user-interface thread only.
 #pragma once
 
-#include "CFont.h"
+#include "CRect.h"
 #include "CStatic.h"
 
 #include <cstdint>
@@ -39,6 +46,13 @@ public:
     int GetPictureHeight() const { return m_nHeight; }
 
     static std::vector<std::uint32_t> MakeNoise(int width, int height, std::uint32_t seed);
+    /// The pixels (area's size, as MakeNoise makes them) with the text on them.
+    static void Draw(CDC* dc, const CRect& area, const std::vector<std::uint32_t>& pixels, const CString& text);
+    /// The text alone, in white, laid out in area.
+    static void DrawText(CDC* dc, const CRect& area, const CString& text);
+
+    static constexpr int kCharHeight = 20;
+    static constexpr int kCellWidth = 16;
 
 protected:
     afx_msg void OnPaint();
@@ -49,5 +63,4 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     CString m_strText;
-    CFont m_font;
 };

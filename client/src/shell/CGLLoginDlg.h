@@ -71,6 +71,7 @@ public:
     void RearmIdleTimer();
     // The captcha text being shown.
     const CString& GetCaptchaText() const { return m_strCaptcha; }
+    const CCaptchaPicture& GetCaptchaPicture() const { return m_picture; }
     // A new captcha text and picture.
     void NewCaptcha();
 

@@ -5,6 +5,10 @@
 
 #include "UiTestSupport.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 class SettingsFiles : public ::testing::Test {
@@ -73,6 +77,23 @@ TEST_F(SettingsFiles, TitleFromConfigAndUpdateIni)
     app.Write("Config.ini", "[Info]\nQUORIN.APPNAME=金市通\n");
     app.Write("update.ini", "[update]\nVERSION=2.1.0\n");
     EXPECT_EQ(GetAppTitle(), CString("金市通V2.1.0"));
+}
+
+TEST_F(SettingsFiles, ShippedUpdateIniCarriesTheBuildsVersionIntoTheTitle)
+{
+    std::ifstream shipped(QUORIN_SHIPPED_UPDATE_INI, std::ios::binary);
+    ASSERT_TRUE(shipped) << QUORIN_SHIPPED_UPDATE_INI;
+    const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    for (const char c : bytes)   // plain ASCII: the same bytes in GBK
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80u);
+    app.Write("update.ini", bytes);
+
+    const std::string version = QUORIN_PROJECT_VERSION;
+    ASSERT_FALSE(version.empty());
+    EXPECT_EQ(std::string(CSettingsFiles::Version().GetString()), version);
+    const std::string title = GetAppTitle().GetString();
+    ASSERT_GE(title.size(), version.size() + 1);
+    EXPECT_EQ(title.substr(title.size() - version.size() - 1), "V" + version);
 }
 
 TEST_F(SettingsFiles, OtherFilesOfTheInstallation)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include "CDC.h"
@@ -12,6 +13,7 @@
 namespace {
 const char* const kSans = "WenQuanYi Micro Hei";
 const char* const kMono = "WenQuanYi Micro Hei Mono";
+const char* const kLatinMono = "DejaVu Sans Mono";
 
 bool sameFace(const char* a, const char* b)
 {
@@ -29,6 +31,13 @@ void setFace(LOGFONT* lf, const char* face)
 QString CFont::MapFace(const char* faceName, int pitchAndFamily)
 {
     static const char* const mono[] = {"FixedSys", "Courier New", "Courier", "Terminal", "新宋体"};
+    // Latin faces asked for by name where the characters must be told apart
+    // (the captcha): used themselves when installed.
+    static const char* const asked[] = {kLatinMono};
+    if (faceName)
+        for (const char* a : asked)
+            if (sameFace(faceName, a) && QFontDatabase::hasFamily(QString::fromLatin1(a)))
+                return QString::fromLatin1(a);
     if ((pitchAndFamily & 3) == FIXED_PITCH)
         return kMono;
     if (faceName)

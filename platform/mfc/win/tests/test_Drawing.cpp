@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -331,6 +332,14 @@ TEST(Fonts, PointSizesAndFaceMapping)
     CFont fixed;
     fixed.CreatePointFont(120, "FixedSys");
     EXPECT_EQ(fixed.qfont().family(), QStringLiteral("WenQuanYi Micro Hei Mono"));
+
+    // The Latin face asked by name is the installed face itself, not a look-alike.
+    CFont latin;
+    latin.CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "DejaVu Sans Mono");
+    EXPECT_EQ(QFontInfo(latin.qfont()).family(), QStringLiteral("DejaVu Sans Mono"));
+    LOGFONT asked{};
+    ASSERT_TRUE(latin.GetLogFont(&asked));
+    EXPECT_STREQ(asked.lfFaceName, "DejaVu Sans Mono");
 
     LOGFONT bold{};
     bold.lfHeight = 14;
