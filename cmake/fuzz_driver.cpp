@@ -10,18 +10,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
+// libFuzzer never hands a target a null pointer, not even for empty input.
+static const uint8_t kEmpty[1] = {0};
+
 static void runFile(const std::filesystem::path& p, int& count)
 {
     std::ifstream in(p, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    LLVMFuzzerTestOneInput(bytes.empty() ? kEmpty : reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     ++count;
 }
 
 int main(int argc, char** argv)
 {
     int count = 0;
-    LLVMFuzzerTestOneInput(nullptr, 0);
+    LLVMFuzzerTestOneInput(kEmpty, 0);
     for (int i = 1; i < argc; ++i) {
         std::filesystem::path p(argv[i]);
         if (std::filesystem::is_directory(p)) {

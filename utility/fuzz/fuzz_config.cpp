@@ -2,10 +2,9 @@
 // keys and values carry no outer blanks or tabs, no line end survives, and
 // every child node holds exactly its parent's keys under the child's name.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 #include "Config.h"
@@ -25,25 +24,13 @@ bool Clean(const std::string& s)
     return s.empty() || (s.front() != ' ' && s.front() != '\t' && s.back() != ' ' && s.back() != '\t');
 }
 
-const std::string& InputPath()
-{
-    static const std::string path = "/tmp/hobrin_fuzz_config_" + std::to_string(::getpid()) + ".ini";
-    return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::FILE* fp = std::fopen(InputPath().c_str(), "wb");
-    if (fp == nullptr)
-        return 0;
-    if (size > 0)
-        std::fwrite(data, 1, size, fp);
-    std::fclose(fp);
-
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     CConfigImpl root;
-    Check(root.Load(InputPath(), false) == 0);
+    root.LoadText(text, false);
     const std::vector<std::string> keys = root.GetKeys();
     Check(root.IsEmpty() == keys.empty());
     for (const std::string& key : keys) {
@@ -73,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(rest.empty() || seen == value);
     }
     // Reloading the same bytes with the drop flag gives the same keys.
-    Check(root.Load(InputPath(), true) == 0);
+    root.LoadText(text, true);
     Check(root.GetKeys() == keys);
     return 0;
 }

@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "HobrinExport.h"
@@ -102,6 +103,8 @@ public:
     // With drop true every cached child is destroyed first.  0 when the file
     // opened, -1 when it could not be opened or is not a regular file.
     int Load(const std::string& path, bool drop);
+    // The same for a file's bytes held in memory.
+    void LoadText(std::string_view text, bool drop);
     // Destroys every cached child, then removes every key.
     void Clear();
 

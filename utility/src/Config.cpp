@@ -190,24 +190,29 @@ int CConfigImpl::Load(const std::string& path, bool drop)
         std::printf("打开配置文件失败%s\n", path.c_str());
         return -1;
     }
-
-    std::map<std::string, std::string> pairs;
-    std::string line;
+    std::string text;
     char buf[8192];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const char c = buf[i];
-            if (c == '\r' || c == '\n') {
-                TakeLine(line, pairs);
-                line.clear();
-            } else {
-                line.push_back(c);
-            }
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
+        text.append(buf, n);
+    std::fclose(fp);
+    LoadText(text, drop);
+    return 0;
+}
+
+void CConfigImpl::LoadText(std::string_view text, bool drop)
+{
+    std::map<std::string, std::string> pairs;
+    std::string line;
+    for (const char c : text) {
+        if (c == '\r' || c == '\n') {
+            TakeLine(line, pairs);
+            line.clear();
+        } else {
+            line.push_back(c);
         }
     }
     TakeLine(line, pairs);
-    std::fclose(fp);
 
     if (drop)
         DropChildren();
@@ -215,7 +220,6 @@ int CConfigImpl::Load(const std::string& path, bool drop)
         CVellGuard guard(m_mutexKeys);
         m_mapKeys = std::move(pairs);
     }
-    return 0;
 }
 
 void CConfigImpl::Clear()

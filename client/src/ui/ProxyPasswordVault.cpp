@@ -191,7 +191,16 @@ std::optional<std::string> CProxyPasswordVault::Protect(std::string_view passwor
     }
     if (!key)
         return std::nullopt;
+    std::optional<std::string> out = ProtectWith(password, *key);
+    Wipe(*key);
+    return out;
+}
 
+std::optional<std::string> CProxyPasswordVault::ProtectWith(std::string_view password,
+                                                            std::span<const unsigned char> key)
+{
+    if (key.size() != kKeySize)
+        return std::nullopt;
     std::vector<unsigned char> out(kNonceSize + password.size() + kTagSize);
     unsigned char* nonce = out.data();
     unsigned char* cipher = out.data() + kNonceSize;
@@ -202,7 +211,7 @@ std::optional<std::string> CProxyPasswordVault::Protect(std::string_view passwor
     int len = 0;
     ok = ok && ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
          EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
-         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1 &&
          EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kAad.data()),
                            static_cast<int>(kAad.size())) == 1;
     if (ok && !password.empty())
@@ -210,7 +219,6 @@ std::optional<std::string> CProxyPasswordVault::Protect(std::string_view passwor
                                static_cast<int>(password.size())) == 1;
     ok = ok && EVP_EncryptFinal_ex(ctx.get(), cipher + password.size(), &len) == 1 &&
          EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), tag) == 1;
-    Wipe(*key);
     if (!ok)
         return std::nullopt;
     return std::string(kPrefix) + Base64Encode(out);
@@ -220,11 +228,20 @@ std::string CProxyPasswordVault::Reveal(std::string_view stored)
 {
     if (!IsProtectedForm(stored))
         return std::string(stored);
-    const auto data = Base64Decode(stored.substr(kPrefix.size()));
-    if (!data || data->size() < kNonceSize + kTagSize)
-        return std::string();
     std::optional<Key> key = LoadKey(KeyFilePath());
     if (!key)
+        return std::string();
+    std::string plain = RevealWith(stored, *key);
+    Wipe(*key);
+    return plain;
+}
+
+std::string CProxyPasswordVault::RevealWith(std::string_view stored, std::span<const unsigned char> key)
+{
+    if (!IsProtectedForm(stored))
+        return std::string(stored);
+    const auto data = Base64Decode(stored.substr(kPrefix.size()));
+    if (!data || data->size() < kNonceSize + kTagSize || key.size() != kKeySize)
         return std::string();
 
     const std::size_t cipherSize = data->size() - kNonceSize - kTagSize;
@@ -237,7 +254,7 @@ std::string CProxyPasswordVault::Reveal(std::string_view stored)
     int len = 0;
     bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
               EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
-              EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+              EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1 &&
               EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kAad.data()),
                                 static_cast<int>(kAad.size())) == 1;
     if (ok && cipherSize > 0)
@@ -246,7 +263,6 @@ std::string CProxyPasswordVault::Reveal(std::string_view stored)
     ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1;
     unsigned char finalBlock[16];
     ok = ok && EVP_DecryptFinal_ex(ctx.get(), finalBlock, &len) == 1;
-    Wipe(*key);
     if (!ok) {
         OPENSSL_cleanse(plain.data(), plain.size());
         return std::string();

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ public:
     static std::optional<std::string> Protect(std::string_view password);
     static std::string Reveal(std::string_view stored);
     static bool IsProtectedForm(std::string_view stored);
+    // The same with a key given in memory (32 bytes; any other size fails).
+    static std::optional<std::string> ProtectWith(std::string_view password, std::span<const unsigned char> key);
+    static std::string RevealWith(std::string_view stored, std::span<const unsigned char> key);
 
     static std::string KeyFilePath();
     static void SetKeyFilePath(const std::string& localPath);

@@ -11,17 +11,12 @@ namespace {
 
 const char kSection[] = "main";
 
-CString ProxyValue(const char* key)
+// A value as the profile call reads it into a 256-byte buffer.
+std::string ProxyValue(std::string_view content, const char* key)
 {
-    return CSettingsFiles::Read(GetProxyIniPath(), kSection, key, "0", 256);
-}
-
-// The stored password whole: its protected form outgrows any fixed buffer
-// (a 255-byte password takes 385 bytes).
-std::string StoredPassword()
-{
-    const std::string path = mfc::CProfileFile::LocalPathOf(GetProxyIniPath());
-    return mfc::CProfileFile::Lookup(kSection, "proxypassword", path).value_or("0");
+    char buffer[256];
+    const DWORD n = mfc::CProfileFile::GetStringText(content, kSection, key, "0", buffer, sizeof buffer);
+    return std::string(buffer, n);
 }
 
 CString IntText(int value)
@@ -38,14 +33,25 @@ CString GetProxyIniPath()
     return AppFolder() + "proxy.ini";
 }
 
-ProxySettings ReadProxySettings()
+ProxySettings ProxySettingsFromText(std::string_view content)
 {
     ProxySettings settings;
-    settings.type = std::atoi(ProxyValue("proxytype"));
-    settings.address = ProxyValue("proxyip").Str();
-    settings.port = std::atoi(ProxyValue("proxyport"));
-    settings.user = ProxyValue("proxyuser").Str();
-    settings.password = CProxyPasswordVault::Reveal(StoredPassword());
+    settings.type = std::atoi(ProxyValue(content, "proxytype").c_str());
+    settings.address = ProxyValue(content, "proxyip");
+    settings.port = std::atoi(ProxyValue(content, "proxyport").c_str());
+    settings.user = ProxyValue(content, "proxyuser");
+    // The stored password whole: its protected form outgrows any fixed
+    // buffer (a 255-byte password takes 385 bytes).
+    settings.password = mfc::CProfileFile::LookupText(content, kSection, "proxypassword").value_or("0");
+    return settings;
+}
+
+ProxySettings ReadProxySettings()
+{
+    std::string content;
+    mfc::CProfileFile::ReadContent(mfc::CProfileFile::LocalPathOf(GetProxyIniPath()), content);
+    ProxySettings settings = ProxySettingsFromText(content);
+    settings.password = CProxyPasswordVault::Reveal(settings.password);
     return settings;
 }
 

@@ -27,7 +27,12 @@
 #include "CString.h"
 #include "SessionInfo.h"
 
+#include <string_view>
+
 CString GetProxyIniPath();
 ProxySettings ReadProxySettings();
+// The settings of proxy.ini's bytes held in memory, the password in its
+// stored form (not revealed).
+ProxySettings ProxySettingsFromText(std::string_view content);
 void LoadProxySettings();
 bool SaveProxySettings(const ProxySettings& settings);

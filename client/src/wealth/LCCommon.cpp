@@ -8,48 +8,16 @@
 #include "SessionInfo.h"
 #include "SessionValues.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
-struct CodeText {
-    const char* code;
-    const char* text;
-};
-
-constexpr CodeText kDividend[] = {{"1", "现金分红"}, {"2", "滚投"}};
-constexpr CodeText kMaturity[] = {{"1", "现金下发并终止"}, {"2", "滚投"}};
-constexpr CodeText kTransaction[] = {
-    {"MR0000", "买入"},        {"SH0000", "赎回"},         {"DJ0000", "预处理买入"},   {"JD0000", "撤销预处理买入"},
-    {"XJFH00", "现金分红"},    {"JZFH00", "结转分红"},     {"JZ0000", "结转本金"},     {"GK0000", "改卡号"},
-    {"HK0000", "Pendrel换卡"}, {"ZCMR00", "轧差买入"},     {"ZCSH00", "轧差赎回"},     {"ZCDJ00", "轧差冻结"},
-    {"ZCJD00", "轧差解冻"},    {"ZCJZFH", "轧差结转分红"}, {"ZCXJFH", "轧差现金分红"},
-};
-
-template <std::size_t N>
-CString TextOf(const CodeText (&table)[N], const CString& code, const char* otherwise)
-{
-    for (const CodeText& e : table)
-        if (code == e.code)
-            return e.text;
-    return otherwise;
-}
-
-template <std::size_t N>
-CString CodeOf(const CodeText (&table)[N], const CString& text)
-{
-    for (const CodeText& e : table)
-        if (text == e.text)
-            return e.code;
-    return CString();
-}
-
-template <std::size_t N>
-void Fill(CComboBox& combo, const CodeText (&table)[N])
+void Fill(CComboBox& combo, std::initializer_list<CString> texts)
 {
     combo.ResetContent();
-    for (const CodeText& e : table)
-        combo.AddString(e.text);
+    for (const CString& t : texts)
+        combo.AddString(t);
     combo.SetCurSel(0);
 }
 
@@ -64,39 +32,10 @@ CTranHandler* g_settlementHandler = nullptr;
 
 } // namespace
 
-CString DividendModeText(const CString& code) { return TextOf(kDividend, code, ""); }
-CString MaturityModeText(const CString& code) { return TextOf(kMaturity, code, ""); }
-CString DividendModeCode(const CString& text) { return CodeOf(kDividend, text); }
-CString MaturityModeCode(const CString& text) { return CodeOf(kMaturity, text); }
+void FillDividendModeCombo(CComboBox& combo) { Fill(combo, {DividendModeText("1"), DividendModeText("2")}); }
+void FillMaturityModeCombo(CComboBox& combo) { Fill(combo, {MaturityModeText("1"), MaturityModeText("2")}); }
 
-CString OrderStatusText(const CString& code)
-{
-    return code.GetLength() >= 4 && code.Right(4) == "0000" ? "成功" : "失败";
-}
-
-CString LimitText(const CString& value) { return value == "0" ? CString("不限") : value; }
-
-CString LCTransactionTypeText(const CString& code) { return TextOf(kTransaction, code, "未定义代码"); }
-
-void FillDividendModeCombo(CComboBox& combo) { Fill(combo, kDividend); }
-void FillMaturityModeCombo(CComboBox& combo) { Fill(combo, kMaturity); }
-
-void FillCashRemitCombo(CComboBox& combo)
-{
-    combo.ResetContent();
-    combo.AddString("钞");
-    combo.AddString("汇");
-    combo.SetCurSel(0);
-}
-
-CString CashRemitCodeOf(const CString& text)
-{
-    if (text == "钞")
-        return "C";
-    if (text == "汇")
-        return "R";
-    return text;
-}
+void FillCashRemitCombo(CComboBox& combo) { Fill(combo, {"钞", "汇"}); }
 
 CString GetCashRemitCode(CComboBox& combo)
 {

@@ -160,14 +160,23 @@ bool IsServerVersionNewer(const std::string& local, const std::string& server)
     return l.size() < s.size();
 }
 
+namespace {
+constexpr const char* kDataSection = "Info";
+}
+
 std::string CGoldDataFile::Read(const char* key) const
 {
-    return mfc::CProfileFile::Lookup("Info", key, m_path).value_or(std::string());
+    return mfc::CProfileFile::Lookup(kDataSection, key, m_path).value_or(std::string());
+}
+
+std::string CGoldDataFile::ReadText(std::string_view content, const char* key)
+{
+    return mfc::CProfileFile::LookupText(content, kDataSection, key).value_or(std::string());
 }
 
 bool CGoldDataFile::Write(const char* key, const std::string& value) const
 {
-    return mfc::CProfileFile::WriteString("Info", key, value.c_str(), m_path);
+    return mfc::CProfileFile::WriteString(kDataSection, key, value.c_str(), m_path);
 }
 
 } // namespace gold

@@ -37,6 +37,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gold {
@@ -59,6 +60,8 @@ public:
     explicit CGoldDataFile(std::string folder) : m_path(std::move(folder) + "HJDATA.ini") {}
 
     std::string Read(const char* key) const;
+    // The value of a key in the file's bytes held in memory.
+    static std::string ReadText(std::string_view content, const char* key);
     bool Write(const char* key, const std::string& value) const;
     const std::string& Path() const { return m_path; }
 

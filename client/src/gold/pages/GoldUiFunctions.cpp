@@ -18,14 +18,6 @@ std::vector<CodeItem> Table(ECodeType type)
     return theHJTranHandler.GetCodeTable(type);
 }
 
-CString DescOf(ECodeType type, const CString& code)
-{
-    for (const CodeItem& row : Table(type))
-        if (row.code_id == code.GetString())
-            return Text(row.code_desc);
-    return code;
-}
-
 CString SelectedText(CComboBox& list)
 {
     const int sel = list.GetCurSel();
@@ -162,102 +154,11 @@ CString GetDateCtrlText(CDateTimeCtrl& picker)
     return t.Format("%Y%m%d");
 }
 
-CString GetProductName(const CString& prodCode)
-{
-    ProdInfo p;
-    return theHJTranHandler.FindProduct(prodCode.GetString(), p) ? Text(p.prod_name) : prodCode;
-}
-
-CString VarietyName(const CString& varietyId)
-{
-    for (const VarietyInfo& v : theHJTranHandler.GetVarieties())
-        if (v.variety_id == varietyId.GetString())
-            return Text(v.name);
-    return varietyId;
-}
-
-CString MarketIdName(const CString& code) { return DescOf(kCodeMarketId, code); }
-CString OffsetFlagName(const CString& code) { return DescOf(kCodeOffsetFlag, code); }
-CString DeliFlagName(const CString& code) { return DescOf(kCodeDeliFlag, code); }
-CString EntrStatName(const CString& code) { return DescOf(kCodeEntrStat, code); }
-CString CancelFlagName(const CString& code) { return DescOf(kCodeCancelFlag, code); }
-CString AccessWayName(const CString& code) { return DescOf(kCodeAccessWay, code); }
-CString CheckStatName(const CString& code) { return DescOf(kCodeCheckStat, code); }
-CString LongOrShortName(const CString& code) { return DescOf(kCodeLongOrShort, code); }
-CString TermTypeName(const CString& code) { return DescOf(kCodeTermType, code); }
-CString AcctStatName(const CString& code) { return DescOf(kCodeAcctStat, code); }
-CString SheetStatName(const CString& code) { return DescOf(kCodeSheetStat, code); }
-CString PickupTypeName(const CString& code) { return DescOf(kCodePickupType, code); }
-CString CertTypeDesc(const CString& code) { return DescOf(kCodeCertType, code); }
-
-CString ExchCodeName(const CString& code)
-{
-    if (code == "4061")
-        return "撤单";
-    return DescOf(kCodeExchCode, code);
-}
-
-CString BsName(const CString& code)
-{
-    if (code == "s")
-        return "卖";
-    if (code == "b")
-        return "买";
-    return code;
-}
-
-CString YesName(const CString& code)
-{
-    return code == "1" ? CString("是") : code;
-}
-
-CString AccessWayCode(const CString& desc)
-{
-    for (const CodeItem& row : Table(kCodeAccessWay))
-        if (row.code_desc == desc.GetString())
-            return Text(row.code_id);
-    return CString();
-}
-
-CString SheetStatCode(const CString& desc)
-{
-    for (const CodeItem& row : Table(kCodeSheetStat))
-        if (row.code_desc == desc.GetString())
-            return Text(row.code_id);
-    return desc;
-}
-
 bool ShowAnswerMessage(const CString& text, bool show)
 {
     if (show)
         ShowPrompt(text, 2, 1, 0);
     return false;
-}
-
-void GetExchTypesOfProduct(const CString& prodCode, CStringArray& out)
-{
-    std::string market;
-    ProdInfo p;
-    if (prodCode.GetLength() != 0 && theHJTranHandler.FindProduct(prodCode.GetString(), p))
-        market = p.market_id;
-    const auto rows = Table(kCodeExchCode);
-    std::size_t first = 0;
-    std::size_t last = 0;   // one past the end
-    if (market.empty()) {
-        last = rows.size();
-    } else if (market == "00") {
-        first = 0;
-        last = 2;
-    } else if (market == "01") {
-        first = 2;
-        last = 4;
-    } else if (market == "02") {
-        first = 4;
-        last = rows.size();
-    }
-    out.Add(CString());
-    for (std::size_t i = first; i < last && i < rows.size(); ++i)
-        out.Add(Text(rows[i].code_desc));
 }
 
 void FillContractCombo(CComboBox& list, const CString& market, bool addEmpty, bool withName)
@@ -288,11 +189,6 @@ void GetExchCodeOfCombo(CComboBox& list, CString& out, bool blankForFirst)
 CString GetDateText(CDateTimeCtrl& picker)
 {
     return GetDateCtrlText(picker);
-}
-
-CString GetProdName(const CString& prodCode)
-{
-    return GetProductName(prodCode);
 }
 
 bool ShowGoldRspError(const CString& text, bool show)

@@ -48,6 +48,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mfc {
 
@@ -61,6 +62,18 @@ public:
     // The value of a key, or nothing when the file, section or key (or its
     // value) is missing; no size limit.
     static std::optional<std::string> Lookup(const char* section, const char* key, const std::string& localPath);
+
+    // The same reads and edits over a file's bytes held in memory (a missing
+    // file reads like empty content).  EditText changes `content` as
+    // WriteString would change the file.
+    enum class Edit { Refused, Unchanged, Changed };
+    // The bytes of a regular file; false (content empty) when it cannot be read.
+    static bool ReadContent(const std::string& localPath, std::string& content);
+    static std::optional<std::string> LookupText(std::string_view content, const char* section, const char* key);
+    static DWORD GetStringText(std::string_view content, const char* section, const char* key, const char* def,
+                               char* buffer, DWORD size);
+    static UINT GetIntText(std::string_view content, const char* section, const char* key, int def);
+    static Edit EditText(std::string& content, const char* section, const char* key, const char* value);
 
     // The local path that the Windows-shaped functions use for a file name.
     static std::string LocalPathOf(const char* fileName);

@@ -281,12 +281,15 @@ bool WriteWhole(const std::string& path, const std::string& content)
 
 } // namespace
 
-std::optional<std::string> CProfileFile::Lookup(const char* section, const char* key, const std::string& localPath)
+bool CProfileFile::ReadContent(const std::string& localPath, std::string& content)
+{
+    content.clear();
+    return ReadFile(localPath, content);
+}
+
+std::optional<std::string> CProfileFile::LookupText(std::string_view content, const char* section, const char* key)
 {
     if (section == nullptr || key == nullptr)
-        return std::nullopt;
-    std::string content;
-    if (!ReadFile(localPath, content))
         return std::nullopt;
     const auto lines = Parse(content);
     const long s = FindSection(lines, TrimBlanks(section));
@@ -298,33 +301,40 @@ std::optional<std::string> CProfileFile::Lookup(const char* section, const char*
     return std::string(lines[static_cast<std::size_t>(k)].value);
 }
 
-DWORD CProfileFile::GetString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
-                              const std::string& localPath)
+std::optional<std::string> CProfileFile::Lookup(const char* section, const char* key, const std::string& localPath)
+{
+    if (section == nullptr || key == nullptr)
+        return std::nullopt;
+    std::string content;
+    if (!ReadFile(localPath, content))
+        return std::nullopt;
+    return LookupText(content, section, key);
+}
+
+DWORD CProfileFile::GetStringText(std::string_view content, const char* section, const char* key, const char* def,
+                                  char* buffer, DWORD size)
 {
     if (buffer == nullptr || size == 0)
         return 0;
     if (section == nullptr || key == nullptr) {
-        std::string content;
         std::vector<std::string_view> names;
-        if (ReadFile(localPath, content)) {
-            const auto lines = Parse(content);
-            if (section == nullptr) {
-                for (const auto& l : lines)
-                    if (l.kind == Kind::Section)
-                        names.push_back(l.name);
-            } else {
-                const long s = FindSection(lines, TrimBlanks(section));
-                if (s >= 0) {
-                    const std::size_t end = SectionEnd(lines, s);
-                    for (std::size_t i = static_cast<std::size_t>(s) + 1; i < end; ++i)
-                        if (lines[i].kind == Kind::Key)
-                            names.push_back(lines[i].name);
-                }
+        const auto lines = Parse(content);
+        if (section == nullptr) {
+            for (const auto& l : lines)
+                if (l.kind == Kind::Section)
+                    names.push_back(l.name);
+        } else {
+            const long s = FindSection(lines, TrimBlanks(section));
+            if (s >= 0) {
+                const std::size_t end = SectionEnd(lines, s);
+                for (std::size_t i = static_cast<std::size_t>(s) + 1; i < end; ++i)
+                    if (lines[i].kind == Kind::Key)
+                        names.push_back(lines[i].name);
             }
         }
         return CopyList(names, buffer, size);
     }
-    const auto value = Lookup(section, key, localPath);
+    const auto value = LookupText(content, section, key);
     if (value)
         return CopyText(*value, buffer, size);
     std::string_view d(def != nullptr ? def : "");
@@ -333,9 +343,20 @@ DWORD CProfileFile::GetString(const char* section, const char* key, const char* 
     return CopyText(d, buffer, size);
 }
 
-UINT CProfileFile::GetInt(const char* section, const char* key, int def, const std::string& localPath)
+DWORD CProfileFile::GetString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
+                              const std::string& localPath)
 {
-    const auto value = Lookup(section, key, localPath);
+    if (buffer == nullptr || size == 0)
+        return 0;
+    // A missing or unreadable file reads like an empty one.
+    std::string content;
+    ReadFile(localPath, content);
+    return GetStringText(content, section, key, def, buffer, size);
+}
+
+UINT CProfileFile::GetIntText(std::string_view content, const char* section, const char* key, int def)
+{
+    const auto value = LookupText(content, section, key);
     if (!value || value->empty())
         return static_cast<UINT>(def);
     const char* p = value->c_str();
@@ -368,20 +389,25 @@ UINT CProfileFile::GetInt(const char* section, const char* key, int def, const s
     return negative ? static_cast<UINT>(0u - u) : u;
 }
 
-bool CProfileFile::WriteString(const char* section, const char* key, const char* value, const std::string& localPath)
+UINT CProfileFile::GetInt(const char* section, const char* key, int def, const std::string& localPath)
+{
+    std::string content;
+    ReadFile(localPath, content);
+    return GetIntText(content, section, key, def);
+}
+
+CProfileFile::Edit CProfileFile::EditText(std::string& content, const char* section, const char* key,
+                                          const char* value)
 {
     if (section == nullptr)
-        return key == nullptr && value == nullptr;
+        return key == nullptr && value == nullptr ? Edit::Unchanged : Edit::Refused;
     // A line break, or a ']' in a section name, would change the file's
     // structure: such names and values are refused.
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || std::strchr(section, ']') != nullptr)
-        return false;
+        return Edit::Refused;
     if (key != nullptr && (std::strchr(key, '=') != nullptr || TrimBlanks(key).empty() || TrimBlanks(key).front() == '['))
-        return false;
+        return Edit::Refused;
 
-    std::lock_guard<std::mutex> lock(g_writeMutex);
-    std::string content;
-    ReadFile(localPath, content);
     const auto lines = Parse(content);
     const std::string eol = LineBreakOf(content);
     const std::string_view sectionName = TrimBlanks(section);
@@ -389,23 +415,22 @@ bool CProfileFile::WriteString(const char* section, const char* key, const char*
 
     if (key == nullptr) {
         if (s < 0)
-            return true;
+            return Edit::Unchanged;
         const std::size_t end = SectionEnd(lines, s);
         const std::size_t from = lines[static_cast<std::size_t>(s)].begin;
         const std::size_t to = end < lines.size() ? lines[end].begin : content.size();
         content.erase(from, to - from);
-        return WriteWhole(localPath, content);
+        return Edit::Changed;
     }
     const std::string_view keyName = TrimBlanks(key);
     const long k = s >= 0 ? FindKey(lines, s, keyName) : -1;
     if (value == nullptr) {
         if (k < 0)
-            return true;
+            return Edit::Unchanged;
         const Line& l = lines[static_cast<std::size_t>(k)];
         content.erase(l.begin, l.next - l.begin);
-        return WriteWhole(localPath, content);
+        return Edit::Changed;
     }
-
     if (k >= 0) {
         const Line& l = lines[static_cast<std::size_t>(k)];
         std::string replacement(l.name);
@@ -440,6 +465,19 @@ bool CProfileFile::WriteString(const char* section, const char* key, const char*
         tail += value;
         tail += eol;
         content += tail;
+    }
+    return Edit::Changed;
+}
+
+bool CProfileFile::WriteString(const char* section, const char* key, const char* value, const std::string& localPath)
+{
+    std::lock_guard<std::mutex> lock(g_writeMutex);
+    std::string content;
+    ReadFile(localPath, content);
+    switch (EditText(content, section, key, value)) {
+    case Edit::Refused: return false;
+    case Edit::Unchanged: return true;
+    case Edit::Changed: break;
     }
     return WriteWhole(localPath, content);
 }

@@ -143,8 +143,9 @@ void RcParser::Tokenize(const std::string& line, int lineNo, bool utf8, std::vec
 
 long RcParser::IfUnary(const std::vector<Token>& t, size_t& i)
 {
-    if (i >= t.size())
+    if (i >= t.size() || m_nesting >= kMaxNesting)
         return 0;
+    const Nested nested(m_nesting);
     if (t[i].kind == Tok::Punct && t[i].text == "!") {
         ++i;
         return !IfUnary(t, i);
@@ -342,10 +343,18 @@ bool RcParser::Load(const std::string& text, const std::string& baseDir, bool ut
     return true;
 }
 
-long RcParser::Value(const std::string& name, int depth)
+long RcParser::Value(const std::string& name)
 {
+    // A name is not expanded inside its own definition (it counts 0 there),
+    // and one expression expands at most kMaxExpansions names, so neither a
+    // definition that names itself nor a chain of definitions that doubles at
+    // every step can run away.
+    if (m_expanding.empty())
+        m_expansions = 0;
     auto it = m_script.m_defines.find(name);
-    if (it != m_script.m_defines.end() && depth < 16) {
+    if (it != m_script.m_defines.end()) {
+        if (m_expanding.count(name) != 0 || ++m_expansions > kMaxExpansions)
+            return 0;
         std::vector<Token> toks;
         bool comment = false;
         Tokenize(it->second, 0, false, toks, comment);
@@ -357,7 +366,9 @@ long RcParser::Value(const std::string& name, int depth)
         const size_t pos = m_pos;
         m_toks = toks;
         m_pos = 0;
+        m_expanding.insert(name);
         const long v = Expr();
+        m_expanding.erase(name);
         m_toks.swap(saved);
         m_pos = pos;
         return v;
@@ -394,8 +405,13 @@ long RcParser::Primary()
 
 long RcParser::Unary()
 {
+    // Nesting beyond any real script (operators or parentheses) counts 0
+    // rather than exhausting the stack.
+    if (m_nesting >= kMaxNesting)
+        return 0;
+    const Nested nested(m_nesting);
     if (Accept("-"))
-        return -Unary();
+        return static_cast<long>(0UL - static_cast<unsigned long>(Unary()));
     if (Accept("~"))
         return ~Unary();
     if (Accept("!"))
@@ -416,9 +432,9 @@ long RcParser::Expr()
         else if (Accept("&"))
             v &= Unary();
         else if (Accept("+"))
-            v += Unary();
+            v = static_cast<long>(static_cast<unsigned long>(v) + static_cast<unsigned long>(Unary()));
         else if (Accept("-"))
-            v -= Unary();
+            v = static_cast<long>(static_cast<unsigned long>(v) - static_cast<unsigned long>(Unary()));
         else
             return v;
     }

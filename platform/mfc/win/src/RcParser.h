@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,8 +48,13 @@ inline std::string DirOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Only regular files are read: a device or a pipe named by an #include
+// would never end.
 inline bool ReadFile(const std::string& path, std::string& out)
 {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
@@ -128,7 +135,7 @@ private:
                IsPunct("-") || IsPunct("~") || IsIdent("NOT");
     }
     static bool IsStatementWord(const std::string& w);
-    long Value(const std::string& name, int depth = 0);
+    long Value(const std::string& name);
     long Expr();                   // | & + - ~ ()
     long Unary();
     long Primary();
@@ -143,8 +150,21 @@ private:
     void SkipResource();
     void SkipBlock();
 
+    static constexpr int kMaxNesting = 256;
+    static constexpr int kMaxExpansions = 4096;
+    struct Nested {
+        explicit Nested(int& depth) : m_depth(depth) { ++m_depth; }
+        ~Nested() { --m_depth; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+        int& m_depth;
+    };
+
     CResourceScript& m_script;
     std::string* m_error;
+    int m_nesting = 0;
+    int m_expansions = 0;
+    std::set<std::string> m_expanding;   // names whose definitions are being evaluated
     std::string m_baseDir;   // folder of the script being read (for resource files)
     std::vector<Token> m_toks;
     size_t m_pos = 0;

@@ -111,6 +111,54 @@ TEST(ResourceScript, ReportsBrokenStatementsWithTheirLine)
     }
 }
 
+TEST(ResourceScript, IncludesOnlyRegularFiles)
+{
+    // A device or a folder named by #include is skipped like a missing file
+    // (reading /dev/zero would never end).
+    CResourceScript rc;
+    std::string error;
+    EXPECT_TRUE(rc.LoadText("#include \"/dev/zero\"\n#include \"/tmp\"\n#define IDD_X 7\n", "", &error)) << error;
+    EXPECT_EQ(rc.Symbol("IDD_X").value_or(0), 7);
+}
+
+TEST(ResourceScript, RunawayDefinitionsAndNestingStayBounded)
+{
+    // A definition naming itself, a chain that doubles at every step and
+    // nesting far beyond any real script: each is read in bounded time and
+    // stack, and an ordinary definition beside them keeps its value.
+    std::string doubling = "#define B0 1\n";
+    for (int i = 1; i <= 40; ++i)
+        doubling += "#define B" + std::to_string(i) + " B" + std::to_string(i - 1) + "+B" + std::to_string(i - 1) + "\n";
+    const std::string deep = "#define D " + std::string(100000, '(') + "1" + std::string(100000, ')') + "\n";
+    const std::string negations = "#define N " + std::string(100000, '-') + "1\n#if " + std::string(100000, '!') + "1\n#endif\n";
+    const struct {
+        std::string text;
+        const char* name;
+    } cases[] = {
+        {"#define A A 1\n", "A"},
+        {"#define A (A+1)\n", "A"},
+        {"#define A B\n#define B A\n", "A"},
+        {doubling, "B40"},
+        {deep, "D"},
+        {negations, "N"},
+    };
+    for (const auto& c : cases) {
+        CResourceScript rc;
+        std::string error;
+        ASSERT_TRUE(rc.LoadText(c.text + "#define OK 0x10|1\n1 DIALOGEX 0, 0, " + c.name + ", OK\nBEGIN\nEND\n",
+                                "/nonexistent", &error))
+            << error;
+        (void)rc.Symbol(c.name);
+        EXPECT_EQ(rc.Symbol("OK").value_or(0), 0x11);
+        ASSERT_NE(rc.FindDialog(1), nullptr);
+        EXPECT_EQ(rc.FindDialog(1)->cy, 0x11);
+    }
+    CResourceScript rc;
+    ASSERT_TRUE(rc.LoadText("#define A (A+1)\n#define C A+A\n", "/nonexistent"));
+    EXPECT_EQ(rc.Symbol("A").value_or(-1), 1);   // the inner A counts 0
+    EXPECT_EQ(rc.Symbol("C").value_or(-1), 2);
+}
+
 TEST(ResourceScript, ConvertsDialogUnitsWithFixedBaseUnits)
 {
     const struct {
