@@ -433,7 +433,7 @@ TEST_F(CaptchaText, SheetOfCaptchasAsTheLoginWindowDrawsThem)
     EXPECT_GE(std::unique(texts.begin(), texts.end()) - texts.begin(), kCount - 2);   // a new text each click
     std::error_code ec;
     std::filesystem::create_directories(QUORIN_ARTIFACT_DIR, ec);
-    EXPECT_TRUE(sheet.picture().Save(QUORIN_ARTIFACT_DIR "/login_captcha_sheet.png"));
+    EXPECT_TRUE(sheet.picture().Save((std::string(QUORIN_ARTIFACT_DIR) + "/login_captcha_sheet.png").c_str()));
 }
 
 TEST(CaptchaNoise, AnySizeIncludingPicturesTooSmallForNoise)
