@@ -167,7 +167,8 @@ std::string CGoldDataFile::Read(const char* key) const
 
 bool CGoldDataFile::Write(const char* key, const std::string& value) const
 {
-    return mfc::CProfileFile::WriteString("Info", key, value.c_str(), m_path);
+    return mfc::CProfileFile::WriteString("Info", key, value.c_str(), m_path,
+                                          mfc::CProfileFile::EAccess::kOwnerOnly);
 }
 
 } // namespace gold

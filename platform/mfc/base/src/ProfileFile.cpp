@@ -231,8 +231,9 @@ bool HasLineBreak(const char* s)
     return s != nullptr && std::strpbrk(s, "\r\n") != nullptr;
 }
 
-bool WriteWhole(const std::string& path, const std::string& content)
+bool WriteWhole(const std::string& path, const std::string& content, CProfileFile::EAccess access)
 {
+    const bool ownerOnly = access == CProfileFile::EAccess::kOwnerOnly;
     std::string target = path;
     if (char* real = ::realpath(path.c_str(), nullptr)) {
         target = real;
@@ -249,7 +250,7 @@ bool WriteWhole(const std::string& path, const std::string& content)
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = folder + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -266,7 +267,9 @@ bool WriteWhole(const std::string& path, const std::string& content)
         else
             done += static_cast<std::size_t>(n);
     }
-    if (ok && existed)
+    if (ok && ownerOnly)
+        ok = ::fchmod(fd, 0600) == 0;
+    else if (ok && existed)
         ::fchmod(fd, old.st_mode & 07777);
     if (ok && ::fsync(fd) != 0)
         ok = false;
@@ -368,7 +371,8 @@ UINT CProfileFile::GetInt(const char* section, const char* key, int def, const s
     return negative ? static_cast<UINT>(0u - u) : u;
 }
 
-bool CProfileFile::WriteString(const char* section, const char* key, const char* value, const std::string& localPath)
+bool CProfileFile::WriteString(const char* section, const char* key, const char* value, const std::string& localPath,
+                               EAccess access)
 {
     if (section == nullptr)
         return key == nullptr && value == nullptr;
@@ -394,7 +398,7 @@ bool CProfileFile::WriteString(const char* section, const char* key, const char*
         const std::size_t from = lines[static_cast<std::size_t>(s)].begin;
         const std::size_t to = end < lines.size() ? lines[end].begin : content.size();
         content.erase(from, to - from);
-        return WriteWhole(localPath, content);
+        return WriteWhole(localPath, content, access);
     }
     const std::string_view keyName = TrimBlanks(key);
     const long k = s >= 0 ? FindKey(lines, s, keyName) : -1;
@@ -403,7 +407,7 @@ bool CProfileFile::WriteString(const char* section, const char* key, const char*
             return true;
         const Line& l = lines[static_cast<std::size_t>(k)];
         content.erase(l.begin, l.next - l.begin);
-        return WriteWhole(localPath, content);
+        return WriteWhole(localPath, content, access);
     }
 
     if (k >= 0) {
@@ -441,7 +445,7 @@ bool CProfileFile::WriteString(const char* section, const char* key, const char*
         tail += eol;
         content += tail;
     }
-    return WriteWhole(localPath, content);
+    return WriteWhole(localPath, content, access);
 }
 
 std::string CProfileFile::LocalPathOf(const char* fileName)
