@@ -60,6 +60,9 @@
 
 // Gold password change
 #define GA_IDD_PASSWORD                 172
+
+// Customer information (an empty page)
+#define GA_IDD_CUSTOMER_INFO            149
 #define GA_IDC_OLD_PWD                  1040
 #define GA_IDC_NEW_PWD                  1041
 #define GA_IDC_CONFIRM_PWD              1204

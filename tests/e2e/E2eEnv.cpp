@@ -177,6 +177,10 @@ void E2eEnv::Reset()
     if (!WaitUntil([this] { return m_sim->Broadcast().Connections() == 0; }, kPatience))
         ADD_FAILURE() << "the front end still holds a broadcast connection";
     m_sim->ResetKnobs();
+    // A key nobody answers gets a plain answer with a body: an answer with
+    // nothing in it fails the request.
+    m_sim->Handlers().SetFallback(
+        [](const frontsim::ShortRequest&, frontsim::ShortAnswer& answer) { answer.SetBody(kPlainAnswer); });
     proxySettings = ProxySettings();
     OpenShortRoutes();
     m_prompts.Take();

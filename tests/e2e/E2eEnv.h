@@ -15,7 +15,8 @@
 // BodyRsp carry a raw body and parameters both ways.
 //
 // Between tests: Reset() stops the broadcast connection and waits until the
-// front end has let go of it, returns the front end to its plain behaviour,
+// front end has let go of it, returns the front end to its plain behaviour
+// (a key without a handler is answered with the body kPlainAnswer),
 // re-opens the short routes without a proxy, clears the recorders and gives
 // the session the login's key and id (SetLoggedIn) or empties them
 // (SetLoggedOut).
@@ -47,6 +48,7 @@ namespace e2e {
 using frontsim::ERoute;
 
 inline constexpr std::chrono::milliseconds kPatience{30000};
+inline constexpr char kPlainAnswer[] = "plain answer";
 
 const char* RouteKey(ERoute route);
 

@@ -294,13 +294,17 @@ TEST_F(ManagePages, BalancesOfEachBusinessAndFirm)
     shellwin::Click(balance, IDC_GL_QUERY);
     EXPECT_EQ(rows(), (std::vector<std::string>{"66000.00 人民币 钞", "1200.00 港币 汇"}));
 
-    // A fund account too long for its place is refused before anything goes.
+    // A fund account too long for its place is refused before the trading
+    // password is asked for: no window, nothing sent.
     sessionInfo.custodyAccounts[1].FundAccount = std::string(23, '8');
     const std::size_t sent = w.sim.Route(ERoute::B6C).Requests().size();
-    ExpectTradingPassword();
+    const std::size_t modals = services.Modals().size();
     prompts.Answer(services, 1);
     shellwin::Click(balance, IDC_GL_QUERY);
-    EXPECT_EQ(w.sim.Route(ERoute::B6C).Requests().size(), sent + 1);   // the D009 check only
+    for (std::size_t m = modals; m < services.Modals().size(); ++m)
+        EXPECT_NE(services.Modals()[m].templateId, static_cast<UINT>(CGLJYMMYZHDlg::IDD));
+    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("券商代码或资金账号超长，无法查询"));
+    EXPECT_EQ(w.sim.Route(ERoute::B6C).Requests().size(), sent);
     EXPECT_TRUE(rows().empty());
 
     // The trading-password window cancelled: nothing is asked.
@@ -343,12 +347,21 @@ TEST_F(ManagePages, PasswordChangesCheckThenTakeEffectForTheNextLogin)
     }
     EXPECT_EQ(w.sim.Route(ERoute::B6C).Requests().size(), sent);
 
-    // A wrong old password is refused by the bank; the entries are emptied.
+    // A wrong old password is refused by the bank; the entries stay as typed.
     fill("999999", "abc123", "abc123");
     prompts.Answer(services, 2);
     shellwin::Click(pw, IDC_GL_CHANGE_LOGIN);
     EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("原密码错误"));
-    EXPECT_EQ(shellwin::Text(pw, IDC_GL_OLD_PASSWORD), "");
+    EXPECT_EQ(shellwin::Text(pw, IDC_GL_OLD_PASSWORD), "999999");
+    EXPECT_EQ(shellwin::Text(pw, IDC_GL_NEW_PASSWORD), "abc123");
+    EXPECT_EQ(shellwin::Text(pw, IDC_GL_CONFIRM_PASSWORD), "abc123");
+    // So does a request that cannot be sent.
+    w.sim.Route(ERoute::B6C).SetRefuse(true);
+    prompts.Answer(services, 2);
+    shellwin::Click(pw, IDC_GL_CHANGE_LOGIN);
+    w.sim.Route(ERoute::B6C).SetRefuse(false);
+    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("D020 : 连接服务器失败！"));
+    EXPECT_EQ(shellwin::Text(pw, IDC_GL_OLD_PASSWORD), "999999");
 
     // Cancel at the question: nothing sent.
     fill("123456", "abc123", "abc123");

@@ -25,7 +25,6 @@ protected:
     void SetUp() override
     {
         env.Reset();
-        sim.Handlers().SetFallback(nullptr);
     }
 
     E2eEnv& env = E2eEnv::Get();

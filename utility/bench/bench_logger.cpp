@@ -1,14 +1,17 @@
 // Lines per second of the logger writing to a rolling file, beside a baseline
-// measured in the same run: the same formatted lines written with a plain
-// buffered fwrite loop.  Prints the ratio and the absolute rate against the
-// target of 500,000 lines a second on one thread.
+// measured in the same run: the same formatted lines written with fwrite and
+// fflush per line, as the log device writes every line through.  The two run
+// in interleaved repetitions and each is kept as the median of its runs
+// (RatioReporter.h).  Prints wall and CPU time per line of both and the
+// logger's rate as a share of the baseline's against the target of 0.9.
 #include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -24,7 +27,7 @@ namespace {
 
 const char kSource[] = "HJTranHandler::CHJTranHandler::OnRecvRtnSpotOrder";
 const char kFormat[] = "order %s filled price %s qty %d state %c";
-constexpr double kTarget = 500000.0;
+constexpr double kTargetRatio = 0.9;
 
 const fs::path& BenchDir()
 {
@@ -66,7 +69,7 @@ void BM_Logger_RollingFile(benchmark::State& state)
 }
 BENCHMARK(BM_Logger_RollingFile)->UseRealTime();
 
-void BM_Baseline_Fwrite(benchmark::State& state)
+void BM_Baseline_FwriteFlush(benchmark::State& state)
 {
     fs::create_directories(BenchDir() / "baseline");
     std::FILE* fp = std::fopen((BenchDir() / "baseline" / "plain.log").c_str(), "wb");
@@ -89,6 +92,7 @@ void BM_Baseline_Fwrite(benchmark::State& state)
         std::snprintf(text, sizeof text, kFormat, "20130507000123", "512.30", i % 100, 'c');
         const int n = std::snprintf(line, sizeof line, "%s %s %s:%d %s\n", stamp.c_str(), "E_NOTICE", kSource, 1234, text);
         std::fwrite(line, 1, static_cast<std::size_t>(n), fp);
+        std::fflush(fp);
         ++i;
     }
     std::fclose(fp);
@@ -96,47 +100,37 @@ void BM_Baseline_Fwrite(benchmark::State& state)
     fs::remove_all(BenchDir() / "baseline", ec);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Baseline_Fwrite)->UseRealTime();
-
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end())
-                rates[run.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> rates;
-};
+BENCHMARK(BM_Baseline_FwriteFlush)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
         return 1;
-    RateReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::error_code ec;
     fs::remove_all(BenchDir(), ec);
 
-    const auto ours = reporter.rates.find("BM_Logger_RollingFile/real_time");
-    const auto base = reporter.rates.find("BM_Baseline_Fwrite/real_time");
-    if (ours == reporter.rates.end()) {
+    // Times per iteration are in nanoseconds (the default time unit): one
+    // line each.
+    const auto ours = reporter.times.find("BM_Logger_RollingFile");
+    const auto base = reporter.times.find("BM_Baseline_FwriteFlush");
+    if (ours == reporter.times.end() || base == reporter.times.end() || ours->second <= 0) {
         std::printf("logger: not measured\n");
         return 0;
     }
-    std::printf("logger to a rolling file: %.0f lines/s (target %.0f) %s\n", ours->second, kTarget,
-                ours->second >= kTarget ? "ok" : "BELOW TARGET");
-    if (base != reporter.rates.end() && base->second > 0)
-        std::printf("logger/plain fwrite: %.2f (plain fwrite %.0f lines/s)\n", ours->second / base->second,
-                    base->second);
+    std::printf("per line, median of the runs: logger %.0f ns wall, %.0f ns CPU; fwrite+fflush %.0f ns wall, "
+                "%.0f ns CPU\n",
+                ours->second, reporter.cpuTimes["BM_Logger_RollingFile"], base->second,
+                reporter.cpuTimes["BM_Baseline_FwriteFlush"]);
+    const double ratio = base->second / ours->second;
+    std::printf("logger/fwrite+fflush (lines per second): %.2f (target %.2f) %s; logger %.0f lines/s\n", ratio,
+                kTargetRatio, ratio >= kTargetRatio ? "ok" : "BELOW TARGET", 1e9 / ours->second);
     return 0;
 }

@@ -35,9 +35,8 @@
 // file of the device's user found with wider rights is narrowed to those;
 // an existing base folder is left as it is.
 //
-// Output is buffered: lines reach the file system when a buffer fills, at
-// least once a second from the device's flush thread (started by Open), at
-// once for E_CRITICAL lines, and on Flush, Close, Finish and destruction.
+// Every line is written through: it has reached the file system when Log
+// returns, so the last lines before a crash are in the file.
 // The size of each file is counted in memory; the file system is asked only
 // when a file is opened.  The time stamp is formatted once a second.
 //
@@ -51,7 +50,6 @@
 // Initial, Open, Close and Finish are called while no line is in flight.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -59,7 +57,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "LogDevice.h"
 
@@ -72,14 +69,15 @@ public:
     ~CFileLogDev() override;
 
     int Initial(CConfig* cfg) override;
-    // Makes the day folder, opens every file and starts the flush thread.  0.
+    // Makes the day folder and opens every file.  0.
     int Open() override;
     // Writes out and closes every file; a later line reopens its file.
     void Close() override;
     // Stops the flush thread, closes every file and forgets every route.
     void Finish() override;
     void Log(const char* source, long line, VELL_LOG_LEVEL level, const char* text) override;
-    // Writes buffered lines out to the file system.
+    // Writes out whatever a file still holds (every line is written through
+    // already; kept for callers that end with it).
     void Flush();
 
     const std::string& BaseFolder() const { return m_strBaseDir; }
@@ -114,9 +112,6 @@ private:
     void Tick();
     // True while the files live in the folder of the current date.
     bool InDayFolder() const;
-    void StartFlusher();
-    void StopFlusher();
-    void FlushLocked();
 
     std::string m_strExt = ".log";
     std::string m_strPrefix;
@@ -130,10 +125,4 @@ private:
     std::string m_strDate;      // date of the current folder, YYYY-MM-DD
     std::time_t m_tStamp = -1;  // second of m_szStamp
     char m_szStamp[20] = {};    // "YYYY-MM-DD HH:MM:SS"
-    bool m_bDirty = false;
-
-    std::mutex m_mutexFlush;
-    std::condition_variable m_cvFlush;
-    bool m_bStopFlush = false;
-    std::thread m_thFlush;
 };

@@ -114,7 +114,6 @@ CFileLogDev::CFileLogDev(CLogger* owner) : CLogDevice(owner), m_strBaseDir("./lo
 
 CFileLogDev::~CFileLogDev()
 {
-    StopFlusher();
     for (auto& kv : m_mapFiles)
         CloseFile(*kv.second);
 }
@@ -275,7 +274,6 @@ int CFileLogDev::Open()
         OpenFile(*kv.second, "", false);
     }
     DevUnlock();
-    StartFlusher();
     return 0;
 }
 
@@ -284,17 +282,14 @@ void CFileLogDev::Close()
     DevLock();
     for (auto& kv : m_mapFiles)
         CloseFile(*kv.second);
-    m_bDirty = false;
     DevUnlock();
 }
 
 void CFileLogDev::Finish()
 {
-    StopFlusher();
     DevLock();
     for (auto& kv : m_mapFiles)
         CloseFile(*kv.second);
-    m_bDirty = false;
     for (auto& r : m_pRoutes)
         r = nullptr;
     m_mapFiles.clear();
@@ -304,18 +299,10 @@ void CFileLogDev::Finish()
 void CFileLogDev::Flush()
 {
     DevLock();
-    FlushLocked();
-    DevUnlock();
-}
-
-void CFileLogDev::FlushLocked()
-{
-    if (!m_bDirty)
-        return;
     for (auto& kv : m_mapFiles)
         if (kv.second->fp != nullptr)
             std::fflush(kv.second->fp);
-    m_bDirty = false;
+    DevUnlock();
 }
 
 void CFileLogDev::Tick()
@@ -408,43 +395,11 @@ void CFileLogDev::Log(const char* source, long line, VELL_LOG_LEVEL level, const
         return;
     }
     std::memcpy(buf, m_szStamp, kStampLen);
+    // Written through: the lines before a crash are the ones that explain it.
     std::fwrite(buf, 1, len, route->fp);
+    std::fflush(route->fp);
     route->size += len;
-    m_bDirty = true;
-    if (level == E_CRITICAL)
-        std::fflush(route->fp);
     if (route->size > m_nMaxSize)
         SwitchSize(route);
     DevUnlock();
-}
-
-void CFileLogDev::StartFlusher()
-{
-    std::lock_guard<std::mutex> lock(m_mutexFlush);
-    if (m_thFlush.joinable())
-        return;
-    m_bStopFlush = false;
-    try {
-        m_thFlush = std::thread([this] {
-            std::unique_lock<std::mutex> lk(m_mutexFlush);
-            while (!m_cvFlush.wait_for(lk, std::chrono::seconds(1), [this] { return m_bStopFlush; })) {
-                lk.unlock();
-                Flush();
-                lk.lock();
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread: lines still reach the file when buffers fill and at the end.
-    }
-}
-
-void CFileLogDev::StopFlusher()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutexFlush);
-        m_bStopFlush = true;
-    }
-    m_cvFlush.notify_all();
-    if (m_thFlush.joinable() && m_thFlush.get_id() != std::this_thread::get_id())
-        m_thFlush.join();
 }

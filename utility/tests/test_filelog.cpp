@@ -115,6 +115,21 @@ TEST_F(FileLogTest, WritesStampedLinesIntoTheDayFolder)
               "2013-05-07 10:15:01 E_DEBUG X::f:-3 \n");
 }
 
+// No line waits in a buffer: each is in the file when Log returns, so a
+// crash right after it loses nothing.
+TEST_F(FileLogTest, EveryLineIsInTheFileWhenLogReturns)
+{
+    ClockedFileDev dev;
+    Init(dev, {});
+    ASSERT_EQ(dev.Open(), 0);
+    dev.Log("X::f", 1, E_DEBUG, "first");
+    EXPECT_EQ(ReadFile(Day() / "LogDef.log"), "2013-05-07 10:15:00 E_DEBUG X::f:1 first\n");
+    dev.Log("X::f", 2, E_ERROR, "second");
+    EXPECT_EQ(ReadFile(Day() / "LogDef.log"),
+              "2013-05-07 10:15:00 E_DEBUG X::f:1 first\n"
+              "2013-05-07 10:15:00 E_ERROR X::f:2 second\n");
+}
+
 TEST_F(FileLogTest, BaseFolderFromPath)
 {
     char cwd[2048];

@@ -24,6 +24,19 @@ bool IsBankSideKey(char first)
     return first >= 'A' && first <= 'E';
 }
 
+// An answer that carries nothing to read: no body (or only NUL bytes) and no
+// parameters.  A bank-side answer lives in its body, so its header alone is
+// not an answer (unless it names the front end's own failure, HJER02); an
+// exchange answer may be its header's return code alone.
+bool IsEmptyAnswer(const CTradePacket& answer, char first, const tagRspHead& head)
+{
+    const std::string body = answer.GetBody();
+    if (body.find_first_not_of('\0') != std::string::npos || answer.ParameterCount() != 0)
+        return false;
+    const std::string code = GetRspReturnCode(head);
+    return IsBankSideKey(first) ? code != "HJER02" : code.empty();
+}
+
 struct WaitCursor {
     WaitCursor()
     {
@@ -151,7 +164,15 @@ int CTranHandler::Exchange(tagRsp& rsp, CTranHandler* handler, tagReq& req, tagR
     }
     if (result != 0)
         return result;
-    answer.GetHeader(rspHead);
+    tagRspHead head;
+    answer.GetHeader(head);
+    if (IsEmptyAnswer(answer, first, head)) {
+        CSingleton<CLogger>::Instance()->Log("CTranHandler::Exchange", __LINE__, E_ERROR, kEmptyAnswer,
+                                             "the answer to %s is empty (body of %u bytes, no parameters)",
+                                             request.GetCmdID().c_str(), answer.GetBodyLength());
+        return kEmptyAnswer;
+    }
+    rspHead = head;
     rsp.Unpack(answer);
     return 0;
 }

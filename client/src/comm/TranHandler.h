@@ -15,7 +15,11 @@
 //   header's return code, trimmed, is "HJER02" (the prompt "前置机连接服务器失败！"
 //   has been shown, error icon, OK only); -2 the key has no route; any other
 //   value is the connection point's failure result (-1 for a connect
-//   failure).  rspHead is zeroed before anything else.
+//   failure); kEmptyAnswer (-3) an answer came back with nothing in it (no
+//   body or only NUL bytes, no parameters and, for an exchange key, no return
+//   code): it is logged, the answer record is not unpacked, and the page
+//   reports it as a request that failed.  rspHead is zeroed before anything
+//   else.
 // SendAndReceive(rsp, handler, req, rspHead, timeout):
 //   by the first character of commandKey the bank-head template's account
 //   field takes the business's account (SessionValues::HeadAccount: 'A' fund
@@ -74,6 +78,7 @@ struct tagRsp {
 class CTranHandler {
 public:
     using ExtraPairs = std::vector<std::pair<std::string, std::string>>;
+    static constexpr int kEmptyAnswer = -3;
 
     CTranHandler();
     CTranHandler(const CTranHandler&) = delete;

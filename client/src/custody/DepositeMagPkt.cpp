@@ -1,7 +1,7 @@
 #include "DepositeMagPkt.h"
 
+#include "AnswerCount.h"
 #include "FixedWidth.h"
-#include "Logger.h"
 
 #include <algorithm>
 #include <cstring>
@@ -103,13 +103,10 @@ void tagRsp1008::SetBody(const std::string& raw)
 {
     tagCustodyRsp::SetBody(raw);
     rows.clear();
-    m_declared = FixedWidth::ParseCount(body.substr(301, 2));
-    const std::size_t available = raw.size() > kFixedSize ? (raw.size() - kFixedSize) / tagDetailRow::kSize : 0;
-    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(m_declared), available);
-    if (count < static_cast<std::size_t>(m_declared))
-        CSingleton<CLogger>::Instance()->Log("DepositeMagPkt::tagRsp1008", __LINE__, E_WARNING, 0,
-                                             "C008 answer declares %d rows, holds %d", m_declared,
-                                             static_cast<int>(count));
+    const AnswerRecords n = CountAnswerRecords(std::string_view(body).substr(301, 2), raw.size(), kFixedSize,
+                                               tagDetailRow::kSize, "DepositeMagPkt::tagRsp1008");
+    m_declared = n.declared;
+    const std::size_t count = n.held;
     rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         rows.push_back(tagDetailRow::Parse(raw.data() + kFixedSize + i * tagDetailRow::kSize));
@@ -119,13 +116,10 @@ void tagRsp1009::SetBody(const std::string& raw)
 {
     tagCustodyRsp::SetBody(raw);
     firms.clear();
-    m_declared = FixedWidth::ParseCount(body.substr(200, 4));
-    const std::size_t available = raw.size() > kFixedSize ? (raw.size() - kFixedSize) / tagFirm::kSize : 0;
-    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(m_declared, 0)), available);
-    if (count < static_cast<std::size_t>(std::max(m_declared, 0)))
-        CSingleton<CLogger>::Instance()->Log("DepositeMagPkt::tagRsp1009", __LINE__, E_WARNING, 0,
-                                             "C009 answer declares %d firms, holds %d", m_declared,
-                                             static_cast<int>(count));
+    const AnswerRecords n = CountAnswerRecords(std::string_view(body).substr(200, 4), raw.size(), kFixedSize,
+                                               tagFirm::kSize, "DepositeMagPkt::tagRsp1009");
+    m_declared = n.declared;
+    const std::size_t count = n.held;
     firms.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const char* row = raw.data() + kFixedSize + i * tagFirm::kSize;

@@ -225,12 +225,6 @@ std::string tagRow::Field(std::size_t offset, std::size_t width) const
     return FixedWidth::FieldText(raw, offset, width);
 }
 
-template <class Row>
-int tagPagedRsp<Row>::FixedWidthCount(const std::string& text)
-{
-    return FixedWidth::ParseCount(text);
-}
-
 template struct tagPagedRsp<tagOrderRow>;
 template struct tagPagedRsp<tagHistoryRow>;
 template struct tagPagedRsp<tagHoldingRow>;
@@ -239,12 +233,12 @@ template struct tagPagedRsp<tagPlanRow>;
 
 int tagRsp1010::TotalPages() const
 {
-    return FixedWidth::ParseCount(Field(200, 4));
+    return ReadAnswerCount(Field(200, 4));
 }
 
 int tagRsp1012::TotalPages() const
 {
-    return FixedWidth::ParseCount(Field(200, 4));
+    return ReadAnswerCount(Field(200, 4));
 }
 
 } // namespace FundsPkt

@@ -49,15 +49,17 @@
 // blanks where it ends, a longer one is cut.  Paged answers read a prefix
 // (count prefix: row count [200,202), rows from 202; page prefix: total
 // pages [200,204), an unread number [204,208), row count [208,212), rows
-// from 212) and then only the complete rows that the body holds: a count
-// that is not digits, negative or larger than the rows sent yields at most
-// the rows really there.  Nothing beyond the received body is read.
+// from 212) and then only the complete rows that the body holds
+// (CountAnswerRecords, AnswerCount.h: the leading digits of the count,
+// clamped to the rows really there).  Nothing beyond the received body is
+// read.
 //
 // Row accessors give fields trimmed of blanks; offsets are the rows' own.
 //
 // Threading: plain values used on one thread.
 #pragma once
 
+#include "AnswerCount.h"
 #include "ManagePkt.h"
 
 #include <algorithm>
@@ -354,17 +356,17 @@ struct tagPagedRsp : tagFundRsp {
     {
         tagFundRsp::SetBody(raw);
         rows.clear();
-        declaredCount = FixedWidthCount(Field(m_countOffset, m_countWidth));
         const std::size_t prefix = body.size();
-        const std::size_t held = raw.size() > prefix ? (raw.size() - prefix) / Row::kSize : 0;
-        const std::size_t count = std::min(held, static_cast<std::size_t>(declaredCount));
+        const AnswerRecords n = CountAnswerRecords(Field(m_countOffset, m_countWidth), raw.size(), prefix,
+                                                   Row::kSize, "FundsPkt::tagPagedRsp::SetBody");
+        declaredCount = n.declared;
+        const std::size_t count = n.held;
         rows.resize(count);
         for (std::size_t i = 0; i < count; ++i)
             rows[i].raw = raw.substr(prefix + i * Row::kSize, Row::kSize);
     }
 
 private:
-    static int FixedWidthCount(const std::string& text);
     std::size_t m_countOffset;
     std::size_t m_countWidth;
 };

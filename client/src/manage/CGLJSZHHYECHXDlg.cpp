@@ -128,13 +128,9 @@ void CGLJSZHHYECHXDlg::Query()
     if (!CheckBusiness())
         return;
     const ManageForms::BalanceBusiness business = *SelectedBusiness();
-    {
-        CGLJYMMYZHDlg check(this, ManageHandler());
-        if (check.DoModal() != IDOK)
-            return;
-    }
-    m_grid.DeleteAllItems();
-
+    // The custody firm's fields are checked before the trading password is
+    // asked for: a query that cannot be sent must not cost the customer a
+    // password entry.
     std::string firmField;
     CString currency = business.currency;
     if (business.name == "三方存管") {
@@ -143,11 +139,19 @@ void CGLJSZHHYECHXDlg::Query()
             return;
         CString refusal;
         if (!ManageForms::CustodyFirmField(*firm, firmField, refusal)) {
+            m_grid.DeleteAllItems();
             ShowPrompt(refusal, CPromptDlg::kIconError, 1, 0);
             return;
         }
         currency = firm->LinkCurrency.c_str();
     }
+    {
+        CGLJYMMYZHDlg check(this, ManageHandler());
+        if (check.DoModal() != IDOK)
+            return;
+    }
+    m_grid.DeleteAllItems();
+
     ManagePkt::tagReq1002 req(std::string(m_strAccount.GetString()), firmField, std::string(currency.GetString()));
     ManagePkt::tagRsp1002 rsp;
     tagRspHead rspHead;

@@ -109,7 +109,6 @@ void CGLMMXGDlg::ChangePassword(bool login)
     tagRspHead rspHead;
     const int result = CTranHandler::TranRequest(rspHead, ManageHandler(), "D020", req, rsp);
     req.Put(211, 64, std::string());
-    ClearEntries();
     if (result != 0) {
         WipeText(newDigest);
         ShowCommError("D020");
@@ -122,6 +121,7 @@ void CGLMMXGDlg::ChangePassword(bool login)
     if (login)
         sessionInfo.loginPasswordDigest = newDigest;
     WipeText(newDigest);
+    ClearEntries();
     ShowPrompt("修改密码成功", CPromptDlg::kIconSuccess, 1, 0);
 }
 

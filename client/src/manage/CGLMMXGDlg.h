@@ -9,9 +9,10 @@
 // management handler.  Not sent: "D020 : 连接服务器失败！"; refused: the
 // server's message; accepted: "修改密码成功", and for the login password the
 // session's login digest becomes the new one (the screen unlock compares
-// with it).  The texts read from the entries are wiped as soon as they are
-// digested; once a request went out the three entries are emptied, whatever
-// the answer.  Nothing of a password is logged.
+// with it) and the three entries are emptied.  A request that is not sent
+// or is refused leaves the entries as typed, so the customer can correct
+// them; the copies of their texts read for the request are wiped as soon as
+// they are digested.  Nothing of a password is logged.
 //
 // Keyboard buttons 1449, 1450, 1451 toggle the on-screen keyboard under
 // their entry (one keyboard in the whole program: a press while any

@@ -1,5 +1,6 @@
 #include "GoldSignUpPkt.h"
 
+#include "AnswerCount.h"
 #include "FixedWidth.h"
 
 #include <algorithm>
@@ -21,12 +22,11 @@ void tagRsp1012::SetBody(const std::string& raw)
 {
     tagBankRsp::SetBody(raw);
     levels.clear();
-    declaredCount = FixedWidth::ParseCount(raw.size() >= kHeadSize ? raw.substr(200, 4) : std::string());
-    if (raw.size() <= kHeadSize)
-        return;
-    const std::size_t whole = (raw.size() - kHeadSize) / kRowSize;
-    const std::size_t n = std::min(whole, static_cast<std::size_t>(declaredCount));
-    for (std::size_t i = 0; i < n; ++i) {
+    const AnswerRecords count = CountAnswerRecords(raw.size() >= kHeadSize ? std::string_view(raw).substr(200, 4)
+                                                                           : std::string_view(),
+                                                   raw.size(), kHeadSize, kRowSize, "GoldSignUpPkt::tagRsp1012::SetBody");
+    declaredCount = count.declared;
+    for (std::size_t i = 0; i < count.held; ++i) {
         const std::string row = raw.substr(kHeadSize + i * kRowSize, kRowSize);
         levels.push_back({FixedWidth::FieldText(row, 0, 1), FixedWidth::FieldText(row, 1, 30)});
     }

@@ -186,6 +186,16 @@ int CReportBase::ComputeHeight(CPrintInfo* info)
     } else {
         for (const Piece& p : pages.back())
             height = std::max(height, p.top + BlockHeight(p.block, p.rows));
+        // The fund and fund detail blocks count in the height of a one-page
+        // statement also when they are left out for want of lines, so the
+        // content height never falls short of a statement with all three
+        // label/value blocks.
+        if (pages.size() == 1) {
+            if (m_fundLines.empty())
+                height += Y(L.rowHeight * L.fundRows + L.sectionGap + L.titleOffset);
+            if (m_detailLines.empty())
+                height += Y(L.rowHeight * L.detailRows + L.sectionGap + L.titleOffset) + Y(L.rowHeight);
+        }
     }
     return height;
 }

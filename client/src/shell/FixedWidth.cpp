@@ -2,7 +2,6 @@
 
 #include "GbkText.h"
 
-#include <climits>
 
 namespace FixedWidth {
 
@@ -39,22 +38,6 @@ std::string FieldText(const std::string& buffer, std::size_t offset, std::size_t
     if (offset >= buffer.size())
         return std::string();
     return TrimBlanks(buffer.substr(offset, width));
-}
-
-int ParseCount(const std::string& text)
-{
-    const std::string t = TrimBlanks(text);
-    if (t.empty())
-        return 0;
-    long long value = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9')
-            return 0;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX)
-            return 0;
-    }
-    return static_cast<int>(value);
 }
 
 } // namespace FixedWidth

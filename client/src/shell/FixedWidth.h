@@ -8,10 +8,6 @@
 //   FieldText(buffer, offset, width)
 //       the bytes of the field, blanks trimmed at both ends; the part of the
 //       field that lies beyond the buffer reads as blanks.
-//   ParseCount(text)
-//       a server-given count: blanks trimmed, then decimal digits only; any
-//       other text (empty, a sign, letters) gives 0, and so does a value too
-//       large for an int.
 //   CutText(text, maxBytes)
 //       text cut to at most maxBytes bytes at a character boundary.
 //
@@ -25,7 +21,6 @@ namespace FixedWidth {
 
 void PutField(std::string& buffer, std::size_t offset, std::size_t width, const std::string& text);
 std::string FieldText(const std::string& buffer, std::size_t offset, std::size_t width);
-int ParseCount(const std::string& text);
 std::string CutText(const std::string& text, std::size_t maxBytes);
 
 } // namespace FixedWidth

@@ -1,8 +1,8 @@
 #include "ManagePkt.h"
 
+#include "AnswerCount.h"
 #include "CTradePacket.h"
 #include "FixedWidth.h"
-#include "Logger.h"
 #include "SessionInfo.h"
 
 #include <algorithm>
@@ -157,15 +157,10 @@ void tagRsp1003::SetBody(const std::string& raw)
 {
     tagBankRsp::SetBody(raw);
     records.clear();
-    declaredCount = FixedWidth::ParseCount(Field(394, 4));
-    const std::size_t held = raw.size() > kHeadSize ? (raw.size() - kHeadSize) / tagSignUpRecord::kSize : 0;
-    std::size_t count = static_cast<std::size_t>(declaredCount);
-    if (count > held) {
-        CSingleton<CLogger>::Instance()->Log("ManagePkt::tagRsp1003::SetBody", __LINE__, E_ERROR, 0,
-                                             "sign-up count %d clamped to the %zu records of the answer",
-                                             declaredCount, held);
-        count = held;
-    }
+    const AnswerRecords n = CountAnswerRecords(Field(394, 4), raw.size(), kHeadSize, tagSignUpRecord::kSize,
+                                               "ManagePkt::tagRsp1003::SetBody");
+    declaredCount = n.declared;
+    const std::size_t count = n.held;
     records.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         records.push_back(tagSignUpRecord::Parse(raw.substr(kHeadSize + i * tagSignUpRecord::kSize,
@@ -185,15 +180,10 @@ void tagRsp1002::SetBody(const std::string& raw)
 {
     tagBankRsp::SetBody(raw);
     records.clear();
-    declaredCount = FixedWidth::ParseCount(Field(232, 4));
-    const std::size_t held = raw.size() > kHeadSize ? (raw.size() - kHeadSize) / tagBalanceRecord::kSize : 0;
-    std::size_t count = static_cast<std::size_t>(declaredCount);
-    if (count > held) {
-        CSingleton<CLogger>::Instance()->Log("ManagePkt::tagRsp1002::SetBody", __LINE__, E_ERROR, 0,
-                                             "balance count %d clamped to the %zu records of the answer",
-                                             declaredCount, held);
-        count = held;
-    }
+    const AnswerRecords n = CountAnswerRecords(Field(232, 4), raw.size(), kHeadSize, tagBalanceRecord::kSize,
+                                               "ManagePkt::tagRsp1002::SetBody");
+    declaredCount = n.declared;
+    const std::size_t count = n.held;
     records.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         records.push_back(tagBalanceRecord::Parse(raw.substr(kHeadSize + i * tagBalanceRecord::kSize,

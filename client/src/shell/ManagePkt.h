@@ -29,8 +29,8 @@
 //   tagRsp1003  the sign-up list: 254-259 postcode, 260-339 address, 340-354
 //               email, 368-378 mobile, 379-391 custField5, 394-397 the number
 //               of records, from 398 on records of 267 bytes.  The count is
-//               clamped to the whole records the body really holds (a clamp
-//               is logged); a count that is not digits gives none.
+//               read and clamped to the whole records the body really holds
+//               by CountAnswerRecords (AnswerCount.h).
 //   tagRsp1008  974 bytes: 302 risk level, 404-411 expiry date "%Y%m%d"
 //   tagRsp1009  the bank head only
 //   tagRsp1002  the balances of one settlement account: 200-231 account,

@@ -346,7 +346,7 @@ void CMainBaseDlg::SwitchSkin(bool yellow)
                                   : "修改风格将在程序重启后生效，确认将界面设置为蓝色风格？";
     if (ShowPrompt(question, 3, 0, 0) != IDOK)
         return;
-    ::WritePrivateProfileString("info", "SkinStyle", yellow ? "1" : "0", GetConfigIniPath());
+    CSettingsFiles::Write(GetConfigIniPath(), "info", "SkinStyle", yellow ? "1" : "0");
 }
 
 void CMainBaseDlg::OnSkinBlue()

@@ -6,6 +6,8 @@
 #include "SettingsFiles.h"
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,7 +70,15 @@ void LoadProxySettings()
 bool SaveProxySettings(const ProxySettings& settings)
 {
     const CString path = GetProxyIniPath();
-    const std::string password = CProxyPasswordVault::Protect(settings.password).value_or(std::string());
+    // A password that cannot be protected is not saved at all: writing the
+    // other keys without it would lose the stored password.
+    std::string password;
+    if (!settings.password.empty()) {
+        std::optional<std::string> protectedForm = CProxyPasswordVault::Protect(settings.password);
+        if (!protectedForm)
+            return false;
+        password = std::move(*protectedForm);
+    }
     bool ok = CSettingsFiles::Write(path, kSection, "proxytype", IntText(settings.type));
     ok = CSettingsFiles::Write(path, kSection, "proxyip", settings.address.c_str()) && ok;
     ok = CSettingsFiles::Write(path, kSection, "proxyport", IntText(settings.port)) && ok;

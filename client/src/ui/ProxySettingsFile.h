@@ -18,8 +18,10 @@
 // ReadProxySettings reads the file into a value; LoadProxySettings fills the
 // process-wide proxySettings from it (start-up calls it once).
 // SaveProxySettings writes all five keys (type and port as "%d", the password
-// protected; when no key file can be used the password is written empty,
-// never in clear text) and returns false when a write failed.
+// protected, an empty password empty) and returns false when a write failed.
+// When a password cannot be protected (no key file can be used) nothing is
+// written and the result is false: the file keeps the old settings, and a
+// password never goes to the file in clear text.
 //
 // Threading: user-interface thread.
 #pragma once

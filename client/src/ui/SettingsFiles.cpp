@@ -67,7 +67,10 @@ CString CSettingsFiles::ReadWhole(const char* path, const char* section, const c
 
 bool CSettingsFiles::Write(const char* path, const char* section, const char* key, const char* value)
 {
-    return WritePrivateProfileString(section, key, value, path) != FALSE;
+    if (path == nullptr)
+        return false;
+    return mfc::CProfileFile::WriteString(section, key, value, mfc::CProfileFile::LocalPathOf(path),
+                                          mfc::CProfileFile::EAccess::kOwnerOnly);
 }
 
 CString CSettingsFiles::SkinStyle()

@@ -4,7 +4,10 @@
 // is kept open, nothing is cached); section names match without regard to
 // case, a missing file, section or key gives the default, and a value longer
 // than its buffer is cut to the buffer size less one byte (never inside a
-// double-byte character).  Writes that fail are not reported.
+// double-byte character).  Writes that fail are not reported.  The files
+// this program writes hold keys, user ids and settings: every write leaves
+// its file readable and writable by the owner only (0600), a file found
+// with wider rights included.
 //
 // Config.ini (GetConfigIniPath()), section "Info":
 //   key                      default  buffer  reader

@@ -1,7 +1,7 @@
 #include "FinanceMagPkt.h"
 
+#include "AnswerCount.h"
 #include "FixedWidth.h"
-#include "Logger.h"
 
 namespace FinanceMagPkt {
 
@@ -19,16 +19,11 @@ void tagPagedRsp::SetBody(const std::string& raw)
 {
     tagFmRsp::SetBody(raw);
     rows.clear();
-    declaredCount = FixedWidth::ParseCount(BodyField(8, 4));
     const std::size_t start = BankHead::kSize + kPrefix;
-    const std::size_t held = raw.size() > start ? (raw.size() - start) / rowSize : 0;
-    std::size_t count = static_cast<std::size_t>(declaredCount);
-    if (count > held) {
-        CSingleton<CLogger>::Instance()->Log("FinanceMagPkt::tagPagedRsp::SetBody", __LINE__, E_ERROR, 0,
-                                             "row count %d cut to the %zu rows of the answer", declaredCount,
-                                             held);
-        count = held;
-    }
+    const AnswerRecords n =
+        CountAnswerRecords(BodyField(8, 4), raw.size(), start, rowSize, "FinanceMagPkt::tagPagedRsp::SetBody");
+    declaredCount = n.declared;
+    const std::size_t count = n.held;
     rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         rows.push_back(raw.substr(start + i * rowSize, rowSize));
@@ -36,7 +31,7 @@ void tagPagedRsp::SetBody(const std::string& raw)
 
 int tagPagedRsp::TotalPages() const
 {
-    return FixedWidth::ParseCount(BodyField(0, 4));
+    return ReadAnswerCount(BodyField(0, 4));
 }
 
 tagReq1001::tagReq1001(const tagSignUp1001& v) : tagFmReq("906001", kSize)

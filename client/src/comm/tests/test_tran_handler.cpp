@@ -5,6 +5,7 @@
 #include "BankHead.h"
 #include "CConnectPointSync.h"
 #include "CTradePacket.h"
+#include "CommTestSupport.h"
 #include "CommUi.h"
 #include "ReqHead.h"
 #include "SessionInfo.h"
@@ -176,6 +177,45 @@ TEST_F(TranRequestTest, ResultCodes)
             const tagRspHead zero{};
             EXPECT_EQ(std::memcmp(&head, &zero, sizeof head), 0) << c.name << ": the answer header starts zeroed";
         }
+    }
+}
+
+// An answer with nothing in it is a failed request, logged, never unpacked:
+// the page then reports a failure instead of an empty message.
+TEST_F(TranRequestTest, AnEmptyAnswerFailsAndIsLogged)
+{
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string body;
+        const char* returnCode;
+        int expect;
+    };
+    const Case cases[] = {
+        {"bank answer without body", "D002", "", "000000", CTranHandler::kEmptyAnswer},
+        {"bank answer of NUL bytes", "D002", std::string(300, '\0'), "", CTranHandler::kEmptyAnswer},
+        {"bank answer, HJER02 header", "D002", "", "HJER02", -1},
+        {"bank answer with a body", "D002", std::string(200, ' '), "", 0},
+        {"exchange answer, nothing at all", "4061", "", "", CTranHandler::kEmptyAnswer},
+        {"exchange answer, its code only", "4061", "", "00000000", 0},
+    };
+    commtest::LogCapture& log = commtest::LogCapture::Instance();
+    CTranHandler::SetExHandler(&handler);
+    for (const Case& c : cases) {
+        point.answerBody = c.body;
+        point.returnCode = c.returnCode;
+        log.Clear();
+        ui.prompts.clear();
+        PairReq req;
+        TestRsp rsp;
+        tagRspHead head = Junk();
+        const int result = std::string(c.key) == "4061" ? CTranHandler::TranRequestEx(head, c.key, req, rsp, {})
+                                                        : CTranHandler::TranRequest(head, &handler, c.key, req, rsp);
+        EXPECT_EQ(result, c.expect) << c.name;
+        const bool empty = c.expect == CTranHandler::kEmptyAnswer;
+        EXPECT_EQ(rsp.unpacked, !empty) << c.name;
+        EXPECT_EQ(log.Contains("is empty"), empty) << c.name;
+        EXPECT_EQ(ui.prompts.empty(), c.expect != -1) << c.name;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "GoldBankRecords.h"
 
+#include "AnswerCount.h"
 #include "CTradePacket.h"
 #include "GbkText.h"
-#include "Logger.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,20 +20,6 @@ void PutFixed(char* field, std::size_t width, std::string_view text)
     }
     std::memcpy(field, text.data(), n);
     std::memset(field + n, ' ', width - n);
-}
-
-int ReadCount(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 100000000)
-            break;
-    }
-    return static_cast<int>(value);
 }
 
 } // namespace gold
@@ -129,14 +115,7 @@ void GoldFlowRows::Read(const std::string& body, int fields, BankHead& head, std
     std::size_t pos = BankHead::kSize;
     for (int i = 0; i < fields; ++i, pos += 4)
         out[i] = pos < body.size() ? body.substr(pos, 4) : std::string();
-    const int promised = gold::ReadCount(out[fields - 1]);
-    const std::size_t held = body.size() > pos ? (body.size() - pos) / kRowSize : 0;
-    std::size_t rows = static_cast<std::size_t>(promised);
-    if (rows > held) {
-        CSingleton<CLogger>::Instance()->Log(where, __LINE__, E_ERROR, 0, "row count %d, body holds %zu rows", promised,
-                                             held);
-        rows = held;
-    }
+    const std::size_t rows = CountAnswerRecords(out[fields - 1], body.size(), pos, kRowSize, where).held;
     m_rows.assign(body, std::min(pos, body.size()), rows * kRowSize);
     m_count = static_cast<int>(rows);
 }

@@ -22,10 +22,8 @@
 //   tagRsp911009 / tagRsp911010 keep the head, their 4-character fields (one
 //   at 200, or three at 200, 204, 208 of which the last is the row count)
 //   and a copy of the rows of 261 bytes from 204 or 212 on.  The count is
-//   read as a decimal number (leading blanks skipped, the first non-digit
-//   ends it, no digits give 0); the rows kept are the smaller of that count
-//   and the whole rows the body holds, and a count the body cannot hold is
-//   logged.  A body shorter than the head gives no rows.
+//   read and clamped to the whole rows the body holds by CountAnswerRecords
+//   (AnswerCount.h).  A body shorter than the head gives no rows.
 //
 // Threading: one record belongs to one thread at a time.
 #pragma once
@@ -41,8 +39,6 @@ namespace gold {
 // Writes text into a field of `width` bytes: left-aligned, blank-padded, cut
 // at the last whole GBK character that fits.
 void PutFixed(char* field, std::size_t width, std::string_view text);
-// The count text of a fixed-width answer as a number (see above).
-int ReadCount(std::string_view text);
 } // namespace gold
 
 struct tagReq911003 : tagReq {

@@ -176,7 +176,8 @@ std::string CGoldDataFile::ReadText(std::string_view content, const char* key)
 
 bool CGoldDataFile::Write(const char* key, const std::string& value) const
 {
-    return mfc::CProfileFile::WriteString(kDataSection, key, value.c_str(), m_path);
+    return mfc::CProfileFile::WriteString(kDataSection, key, value.c_str(), m_path,
+                                          mfc::CProfileFile::EAccess::kOwnerOnly);
 }
 
 } // namespace gold

@@ -56,7 +56,8 @@ std::string ReadConfig(const std::string& folder, const char* key, unsigned size
 
 void WriteConfig(const std::string& folder, const char* key, const std::string& value)
 {
-    mfc::CProfileFile::WriteString("Info", key, value.c_str(), folder + "Config.ini");
+    mfc::CProfileFile::WriteString("Info", key, value.c_str(), folder + "Config.ini",
+                                   mfc::CProfileFile::EAccess::kOwnerOnly);
 }
 
 // The dotted IPv4 text of the machine's own address, or an empty text.

@@ -12,8 +12,10 @@
 //                    34 库存查询 35 资金查询 36 出入金流水查询
 //   40 风险查询:     41 日结单查询 42 月结单查询 43 强平单查询
 // Items 21-23 and 31-35 open the paged query pages (NewGoldQueryPage,
-// GoldQueryPages.h).  Items whose pages this program does not have yet show
-// their instruction text (Instruction.ini, "HJ" + data) only.
+// GoldQueryPages.h).  The page also knows items the tree does not offer:
+// 11 (the empty customer-information page), 12 and 13 (the password
+// changes) and 24 (the margin transfer detail query).  Any other item shows
+// its instruction text (Instruction.ini, "HJ" + data) only.
 //
 // Quick buttons: 1 selects item 2, 2 selects item 3, 3 asks the risk server
 // (OnQuickButton3): "3099" gives the risk degree as the button's caption

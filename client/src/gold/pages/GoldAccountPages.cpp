@@ -1,6 +1,7 @@
 #include "GoldAccountPages.h"
 
 #include "CHJBZHJZHZHDlg.h"
+#include "CHJKHXXCHXDlg.h"
 #include "CHJLSCHRJLSHCHXDlg.h"
 #include "CHJMMXGDlg.h"
 
@@ -20,6 +21,7 @@ CDialog* CreateAccountPage(int itemNo, CWnd* parent)
 {
     switch (itemNo) {
     case 3: return Make<CHJBZHJZHZHDlg>(parent);
+    case 11: return Make<CHJKHXXCHXDlg>(parent);
     case 12: return Make<CHJDLMMXGDlg>(parent);
     case 13: return Make<CHJZJMMXGDlg>(parent);
     case 36: return Make<CHJLSCHRJLSHCHXDlg>(parent);

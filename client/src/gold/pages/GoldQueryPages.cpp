@@ -1,5 +1,6 @@
 #include "GoldQueryPages.h"
 
+#include "CHJBZHJZHZHMXCHXDlg.h"
 #include "CHJCHJCHXDlg.h"
 #include "CHJLSHCHJCHXDlg.h"
 #include "CHJLSHKCCHXDlg.h"
@@ -15,6 +16,7 @@ CHJBaseQueryDlg* NewGoldQueryPage(int itemNo)
     case 21: return new CHJWTSHBCHXDlg;
     case 22: return new CHJCHJCHXDlg;
     case 23: return new CHJYQCHCMXCHXDlg;
+    case 24: return new CHJBZHJZHZHMXCHXDlg;
     case 31: return new CHJLSHWTSHBCHXDlg;
     case 32: return new CHJLSHCHJCHXDlg;
     case 33: return new CHJLSHYQCHCMXCHXDlg;

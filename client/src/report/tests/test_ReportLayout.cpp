@@ -175,6 +175,35 @@ TEST(ReportLayout, StatementBlocksAndGridsAtBothResolutions)
     }
 }
 
+// On screen the three label/value blocks always count in the content
+// height, whether or not the fund blocks had lines to draw.
+TEST(ReportLayout, ScreenHeightCountsTheThreeLabelValueBlocksAlways)
+{
+    struct Case {
+        const char* name;
+        bool fund, detail;
+    };
+    const Case cases[] = {
+        {"all blocks", true, true},
+        {"no fund lines", false, true},
+        {"no detail lines", true, false},
+        {"neither", false, false},
+    };
+    // (15 rows x 20 + 82) + 2 x 8 + 2 x 18, then the storage grid of two
+    // rows: 2 x 20 + 35 + 18 + 8.
+    const int expected = 300 + 82 + 16 + 36 + 101;
+    for (const Case& c : cases) {
+        CReportBase report(ReportLayout::Screen());
+        report.m_kind = CReportBase::kDaily;
+        LoadStatement(report, Statement(2, 0, 0, 0, 0));
+        if (!c.fund)
+            report.m_fundLines.clear();
+        if (!c.detail)
+            report.m_detailLines.clear();
+        EXPECT_EQ(report.ComputeHeight(), expected) << c.name;
+    }
+}
+
 TEST(ReportLayout, GridDataRightAlignedWithTheLastPrintedColumnAtTheRightEdge)
 {
     PrintedReport p(600);

@@ -68,15 +68,6 @@ TEST(FixedWidthField, CutsAtCharacterBoundaryAndPads)
     EXPECT_EQ(buf.substr(9), "zz");
 }
 
-TEST(FixedWidthField, CountsFromTheServer)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"3", 3}, {"0003", 3}, {" 12 ", 12}, {"", 0}, {"    ", 0}, {"-1", 0}, {"+2", 0}, {"1a", 0}, {"x", 0},
-        {"99999999999", 0},
-    };
-    for (const auto& [text, want] : cases)
-        EXPECT_EQ(FixedWidth::ParseCount(text), want) << "\"" << text << "\"";
-}
 
 TEST(ManageRequests, BodiesHoldTheirFieldsAtTheirOffsets)
 {
@@ -252,7 +243,9 @@ TEST(SettlementBalances, RecordsAreReadUpToWhatTheBodyHolds)
         int records;   // whole records appended to the body
         std::size_t expected;
     };
-    const Case cases[] = {{"0", 0, 0}, {"2", 2, 2}, {"5", 2, 2}, {"2", 1, 1}, {"x1", 2, 0}, {"", 2, 0}};
+    // The count's leading digits count: "2x" is 2, as every answer reads it.
+    const Case cases[] = {{"0", 0, 0}, {"2", 2, 2}, {"5", 2, 2}, {"2", 1, 1}, {"x1", 2, 0}, {"", 2, 0},
+                          {"2x", 2, 2}, {"1 1", 2, 1}};
     for (const Case& c : cases) {
         std::string raw = Body(ManagePkt::tagRsp1002::kHeadSize, {{200, 32, "6222000011112222"}, {232, 4, c.count}});
         const std::string recs[] = {"RMB000000000012345C", "USD000000000000100R"};

@@ -6,6 +6,9 @@
 
 #include "UiTestSupport.h"
 
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace {
 
 class ProxySettingsFile : public ::testing::Test {
@@ -84,15 +87,42 @@ TEST_F(ProxySettingsFile, LongPasswordsReadBackWhole)
     }
 }
 
-TEST_F(ProxySettingsFile, NeverWritesTheClearPasswordWithoutAKey)
+// Without a usable key file the save fails and writes nothing: the file
+// keeps the old settings, the stored password included, and a password is
+// never written in clear text.
+TEST_F(ProxySettingsFile, AnUnusableKeyFailsTheSaveAndKeepsTheOldSettings)
 {
-    // A folder where the key file should be: no key can be made.
+    ProxySettings old;
+    old.type = 1;
+    old.address = "old.proxy";
+    old.port = 3128;
+    old.user = "alice";
+    old.password = "oldpw";
+    ASSERT_TRUE(SaveProxySettings(old));
+    const std::string before = app.Read("proxy.ini");
+    const std::string key = app / "cfg/Quorin/proxy.key";
+
+    ProxySettings next = old;
+    next.address = "new.proxy";
+    next.password = "pa55word";
+    ASSERT_EQ(::chmod(key.c_str(), 0644), 0);   // readable by others: not used
+    EXPECT_FALSE(SaveProxySettings(next));
+    EXPECT_EQ(app.Read("proxy.ini"), before);
+    ASSERT_EQ(::chmod(key.c_str(), 0600), 0);
+    EXPECT_EQ(ReadProxySettings().password, "oldpw");
+    EXPECT_EQ(ReadProxySettings().address, "old.proxy");
+
+    // No key can be made at all (a folder in its place): nothing is written.
+    std::remove(key.c_str());
     app.Write("cfg/Quorin/proxy.key/blocker", "");
-    ProxySettings s;
-    s.type = 1;
-    s.password = "pa55word";
-    SaveProxySettings(s);
+    EXPECT_FALSE(SaveProxySettings(next));
+    EXPECT_EQ(app.Read("proxy.ini"), before);
     EXPECT_EQ(app.Read("proxy.ini").find("pa55word"), std::string::npos);
+
+    // An empty password needs no key.
+    next.password.clear();
+    EXPECT_TRUE(SaveProxySettings(next));
+    EXPECT_EQ(ReadProxySettings().address, "new.proxy");
     EXPECT_EQ(ReadProxySettings().password, "");
 }
 

@@ -1,9 +1,12 @@
 // The settings files against fixture folders: defaults, buffer cuts, the
 // case of section names, and the title built from two of them.
 #include "AppPaths.h"
+#include "ProxySettingsFile.h"
 #include "SettingsFiles.h"
 
 #include "UiTestSupport.h"
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -124,6 +127,27 @@ TEST_F(SettingsFiles, WritesKeepTheOtherKeys)
     EXPECT_EQ(CSettingsFiles::GoldDownloadFlag(), CString("0"));
     EXPECT_EQ(CSettingsFiles::UserQuotation(), CString("Au(T+D)∧"));
     EXPECT_EQ(CSettingsFiles::AppName(), CString("x"));
+}
+
+// Config.ini and proxy.ini hold user ids and proxy credentials: whatever
+// writes them leaves them to their owner, narrowing a wider file.
+TEST_F(SettingsFiles, WrittenFilesAreTheOwnersOnly)
+{
+    const mode_t oldMask = ::umask(0);
+    app.Write("Config.ini", "[Info]\r\nSkinStyle=0\r\n");
+    ASSERT_EQ(::chmod((app / "Config.ini").c_str(), 0644), 0);
+    CSettingsFiles::WriteUserId("u123");
+    ProxySettings proxy;   // an empty password: no key file needed
+    proxy.type = 1;
+    proxy.address = "proxy.example";
+    ASSERT_TRUE(SaveProxySettings(proxy));
+    ::umask(oldMask);
+    for (const char* name : {"Config.ini", "proxy.ini"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((app / name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
+    EXPECT_EQ(CSettingsFiles::UserId(), CString("u123"));
 }
 
 TEST_F(SettingsFiles, FoldersFollowTheApplicationFolderAndScheme)

@@ -124,7 +124,7 @@ TEST(WealthAnswers, PagedAnswersHoldOnlyTheCompleteRowsSent)
         {"zero then blanks", "1   0   0   ", 0, 1},
         {"count above the rows sent", "2   0   5   " + row + row.substr(0, 100), 1, 2},
         {"negative count", "1   0   -1  " + row, 0, 1},
-        {"letters in the count", "1   0   2x  " + row + row, 0, 1},
+        {"letters after the count", "1   0   2x  " + row + row, 2, 1},
         {"body ends in the prefix", "4   0", 0, 4},
         {"head only", "", 0, 0},
     };

@@ -33,7 +33,9 @@
 // end like the file's first line (CR LF in a new file).  The file is written
 // to a temporary file in the same folder and renamed over the old one, so a
 // reader sees the old or the new file, never half of one; the old file's
-// permissions are kept.  A missing file is created, a missing folder is not.
+// permissions are kept, or set to owner-only (0600) for a file of keys or
+// user data (EAccess::kOwnerOnly).  A missing file is created, a missing
+// folder is not.
 //
 // Paths: CProfileFile takes local (UTF-8) paths; the Windows-shaped
 // functions take the program's GBK paths and convert them with ToLocalPath.
@@ -57,7 +59,13 @@ public:
     static DWORD GetString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
                            const std::string& localPath);
     static UINT GetInt(const char* section, const char* key, int def, const std::string& localPath);
-    static bool WriteString(const char* section, const char* key, const char* value, const std::string& localPath);
+    // Who may read and write the file: kKeep keeps an existing file's
+    // permissions (a new file gets the process's default); kOwnerOnly
+    // creates the file readable and writable by its owner only (0600) and
+    // narrows an existing file to that.
+    enum class EAccess { kKeep, kOwnerOnly };
+    static bool WriteString(const char* section, const char* key, const char* value, const std::string& localPath,
+                            EAccess access = EAccess::kKeep);
 
     // The value of a key, or nothing when the file, section or key (or its
     // value) is missing; no size limit.

@@ -231,8 +231,9 @@ bool HasLineBreak(const char* s)
     return s != nullptr && std::strpbrk(s, "\r\n") != nullptr;
 }
 
-bool WriteWhole(const std::string& path, const std::string& content)
+bool WriteWhole(const std::string& path, const std::string& content, CProfileFile::EAccess access)
 {
+    const bool ownerOnly = access == CProfileFile::EAccess::kOwnerOnly;
     std::string target = path;
     if (char* real = ::realpath(path.c_str(), nullptr)) {
         target = real;
@@ -249,7 +250,7 @@ bool WriteWhole(const std::string& path, const std::string& content)
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = folder + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -266,7 +267,9 @@ bool WriteWhole(const std::string& path, const std::string& content)
         else
             done += static_cast<std::size_t>(n);
     }
-    if (ok && existed)
+    if (ok && ownerOnly)
+        ok = ::fchmod(fd, 0600) == 0;
+    else if (ok && existed)
         ::fchmod(fd, old.st_mode & 07777);
     if (ok && ::fsync(fd) != 0)
         ok = false;
@@ -469,7 +472,8 @@ CProfileFile::Edit CProfileFile::EditText(std::string& content, const char* sect
     return Edit::Changed;
 }
 
-bool CProfileFile::WriteString(const char* section, const char* key, const char* value, const std::string& localPath)
+bool CProfileFile::WriteString(const char* section, const char* key, const char* value, const std::string& localPath,
+                               EAccess access)
 {
     std::lock_guard<std::mutex> lock(g_writeMutex);
     std::string content;
@@ -479,7 +483,7 @@ bool CProfileFile::WriteString(const char* section, const char* key, const char*
     case Edit::Unchanged: return true;
     case Edit::Changed: break;
     }
-    return WriteWhole(localPath, content);
+    return WriteWhole(localPath, content, access);
 }
 
 std::string CProfileFile::LocalPathOf(const char* fileName)

@@ -220,6 +220,40 @@ TEST_F(ProfileFile, WritingFilesAndFailures)
     EXPECT_FALSE(std::filesystem::exists(dir / "absent.ini"));
 }
 
+// Files of keys and user data are owner-only: created so, and narrowed
+// when an earlier file had wider rights.  Rights the umask would grant do
+// not matter.
+TEST_F(ProfileFile, OwnerOnlyWritesCreateAndNarrowTheFile)
+{
+    using Access = mfc::CProfileFile::EAccess;
+    const mode_t oldMask = ::umask(0);
+    struct Case {
+        const char* name;
+        int existing;   // -1: no file yet
+        Access access;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"new, owner only", -1, Access::kOwnerOnly, 0600},
+        {"readable by all, owner only", 0644, Access::kOwnerOnly, 0600},
+        {"writable by the group, owner only", 0660, Access::kOwnerOnly, 0600},
+        {"readable by all, kept", 0644, Access::kKeep, 0644},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir / (std::string(c.name) + ".ini");
+        if (c.existing >= 0) {
+            ASSERT_TRUE(mfc::CProfileFile::WriteString("Info", "k", "0", path));
+            ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.existing)), 0);
+        }
+        EXPECT_TRUE(mfc::CProfileFile::WriteString("Info", "k", "1", path, c.access)) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.expected) << c.name;
+        EXPECT_EQ(TempDir::Read(path), "[Info]\r\nk=1\r\n") << c.name;
+    }
+    ::umask(oldMask);
+}
+
 TEST_F(ProfileFile, WindowsShapedFunctionsTakeProgramPaths)
 {
     std::filesystem::create_directories(dir / "Skin/Logo");

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +89,16 @@ TEST(GoldBaseTables, DataFileValuesAreReadWhole)
     EXPECT_TRUE(gold::ParseCachedList(file.Read("code_table"), rows));
     EXPECT_EQ(rows.size(), 4000);
     EXPECT_EQ(file.Read("missing"), "");
+
+    // The file is the owner's only, also after an earlier file was wider.
+    const std::string path = dir.string() + "/HJDATA.ini";
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_TRUE(file.Write("ver_num", "1.0.1"));
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     std::filesystem::remove_all(dir);
 }
 

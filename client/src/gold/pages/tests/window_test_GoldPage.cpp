@@ -3,7 +3,10 @@
 // the broadcasts make (their slide on the services clock, "查看", closing by
 // id), the risk caption, the connection state, the forced logout and the
 // end of the page.  Answers from a front end are the end-to-end test's part.
+#include "CHJBZHJZHZHMXCHXDlg.h"
 #include "CHJCommitDlg.h"
+#include "CHJKHXXCHXDlg.h"
+#include "CHJMMXGDlg.h"
 #include "GoldTradeResource.h"
 #include "CHJMainDlg.h"
 #include "CHJMessageDlg.h"
@@ -46,6 +49,13 @@ public:
     }
 };
 
+// The gold page with its page switch open to the test, for the items the
+// tree does not offer.
+class OpenablePage : public CHJMainDlg {
+public:
+    using CMainBaseDlg::OpenChildPage;
+};
+
 ArrayListMsg Row(std::initializer_list<const char*> cells)
 {
     ArrayListMsg row;
@@ -85,7 +95,7 @@ protected:
         v.no_affirm_rpt_num = reminders;
         v.alm_noread_bulletin_list = unread;
         hjSessionInfo.Set(v);
-        page = new CHJMainDlg;
+        page = new OpenablePage;
         page->SetHandler(&handler);
         ASSERT_TRUE(page->Create(CMainBaseDlg::IDD, &main));
         pageHandle = page->GetSafeHwnd();
@@ -181,6 +191,41 @@ TEST_F(GoldPage, OpensWithTreeBoardStatementReminderAndUnreadBulletins)
     page->SendMessage(WM_HJ_RISK_DEGREE_CHANGE, reinterpret_cast<WPARAM>(&change));
     page->SendMessage(WM_HJ_CONN_STATE, 1);
     shellwin::WriteArtifact(page, "gold_page");
+}
+
+template <class Page>
+bool Is(CDialog* dialog)
+{
+    return dynamic_cast<Page*>(dialog) != nullptr;
+}
+
+// Items 11, 12, 13 and 24 are in no tree item, yet the page makes their
+// pages when asked for them.
+TEST_F(GoldPage, ItemsOutsideTheTreeOpenTheirPages)
+{
+    Open();
+    struct Case {
+        int item;
+        bool (*is)(CDialog*);
+    };
+    const Case cases[] = {
+        {11, Is<CHJKHXXCHXDlg>},
+        {12, Is<CHJDLMMXGDlg>},
+        {13, Is<CHJZJMMXGDlg>},
+        {24, Is<CHJBZHJZHZHMXCHXDlg>},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CMainBaseDlg::FindTreeItem(page->GetTree(), page->GetTree().GetRootItem(), c.item), nullptr) << c.item;
+        static_cast<OpenablePage*>(page)->OpenChildPage(c.item, "item");
+        CDialog* shown = page->GetCurrentPage();
+        ASSERT_NE(shown, nullptr) << c.item;
+        EXPECT_TRUE(c.is(shown)) << c.item;
+        EXPECT_TRUE(shown->IsWindowVisible()) << c.item;
+    }
+    static_cast<OpenablePage*>(page)->OpenChildPage(11, "item");
+    auto* info = dynamic_cast<CHJKHXXCHXDlg*>(page->GetCurrentPage());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetWindow(GW_CHILD), nullptr) << "an empty page";
 }
 
 TEST_F(GoldPage, NoReminderWithoutUnconfirmedStatementsAndNoListWithoutUnreadBulletins)
