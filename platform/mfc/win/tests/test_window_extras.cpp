@@ -2,6 +2,10 @@
 // windows and PreSubclassWindow on creation.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -286,6 +290,38 @@ TEST(Placement, TopmostWindowStaysShownWhereItWas)
     wnd.GetWindowRect(&after);
     EXPECT_EQ(after.TopLeft(), CPoint(5, 6));
     EXPECT_EQ(after.Size(), before.Size());
+    wnd.DestroyWindow();
+}
+
+// A maximised window covers its screen's work area even where nothing
+// maximises it: the platform here keeps the maximised state but the size
+// the window had (as an X server without a window manager does), and the
+// layer gives the window the area itself; SW_RESTORE gives the size back.
+TEST(Placement, AMaximisedWindowCoversTheWorkAreaWhetherOrNotThePlatformSizedIt)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "main", WS_POPUP, CRect(10, 20, 490, 320), nullptr, 0));
+    QWidget* w = wnd.GetQWidget();
+    const QRect area = w->screen()->availableGeometry();
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    wintest::Pump();
+    EXPECT_TRUE(wnd.IsZoomed());
+    EXPECT_EQ(w->geometry(), area);
+
+    w->windowHandle()->setGeometry(10, 20, 480, 300);   // the state stays, the size does not follow
+    ASSERT_TRUE(wnd.IsZoomed());
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    wintest::Pump();
+    EXPECT_EQ(w->geometry(), area);
+    CRect client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), area.width());
+    EXPECT_EQ(client.Height(), area.height());
+
+    wnd.ShowWindow(SW_RESTORE);
+    wintest::Pump();
+    EXPECT_FALSE(wnd.IsZoomed());
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 480, 300));
     wnd.DestroyWindow();
 }
 
