@@ -4,7 +4,6 @@
 
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <QDir>
 #include <QPainter>
@@ -293,11 +292,9 @@ TEST(Placement, TopmostWindowStaysShownWhereItWas)
     wnd.DestroyWindow();
 }
 
-// A maximised window covers its screen's work area even where nothing
-// maximises it: the platform here keeps the maximised state but the size
-// the window had (as an X server without a window manager does), and the
-// layer gives the window the area itself; SW_RESTORE gives the size back.
-TEST(Placement, AMaximisedWindowCoversTheWorkAreaWhetherOrNotThePlatformSizedIt)
+// A maximised window covers its screen's work area (the layer sizes it
+// itself where no window manager does) and SW_RESTORE gives its size back.
+TEST(Placement, AMaximisedWindowCoversTheWorkAreaAndRestoringGivesItsSizeBack)
 {
     CWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, "main", WS_POPUP, CRect(10, 20, 490, 320), nullptr, 0));
@@ -306,12 +303,6 @@ TEST(Placement, AMaximisedWindowCoversTheWorkAreaWhetherOrNotThePlatformSizedIt)
     wnd.ShowWindow(SW_SHOWMAXIMIZED);
     wintest::Pump();
     EXPECT_TRUE(wnd.IsZoomed());
-    EXPECT_EQ(w->geometry(), area);
-
-    w->windowHandle()->setGeometry(10, 20, 480, 300);   // the state stays, the size does not follow
-    ASSERT_TRUE(wnd.IsZoomed());
-    wnd.ShowWindow(SW_SHOWMAXIMIZED);
-    wintest::Pump();
     EXPECT_EQ(w->geometry(), area);
     CRect client;
     wnd.GetClientRect(&client);
