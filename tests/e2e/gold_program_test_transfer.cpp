@@ -185,7 +185,7 @@ void Picture(CWnd* wnd, const std::string& name)
     shellwin::Pump();
     shellwin::WriteArtifact(wnd, name);
     if (const char* folder = std::getenv("QUORIN_SCREENSHOTS")) {
-        const std::string command = "import -window root '" + std::string(folder) + "/" + name + ".png'";
+        const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
 }
@@ -220,10 +220,13 @@ TEST_F(GoldTransferProgram, GoldPagesShowWholeOrScrollInTheMaximisedAndTheRestor
             Picture(top, std::string("gold_maximised_") + p.name);
         }
         top->ShowWindow(SW_RESTORE);
-        shellwin::Pump();
         CRect restored;
-        top->GetClientRect(&restored);
-        EXPECT_LT(restored.Width(), 1000);
+        EXPECT_TRUE(wndtest::PumpUntil(   // a window manager answers when it does
+            [&] {
+                top->GetClientRect(&restored);
+                return restored.Width() < 1000;
+            },
+            std::chrono::seconds(10)));
         for (const auto& p : pages) {
             main.SelectTreeItem(p.item);
             CDialog* page = main.GetCurrentPage();
