@@ -231,12 +231,26 @@ TEST_F(GoldTransferProgram, GoldPagesShowWholeOrScrollInTheMaximisedAndTheRestor
             main.SelectTreeItem(p.item);
             CDialog* page = main.GetCurrentPage();
             ASSERT_NE(page, nullptr) << p.name;
-            // The page is never cut: what the pane does not show, it scrolls to.
+            shellwin::Pump();
+            // The page is never cut: its controls lie inside it, and what of
+            // it the pane does not show, the pane scrolls to.
             CRect client;
             page->GetClientRect(&client);
+            for (CWnd* c = page->GetWindow(GW_CHILD); c != nullptr; c = c->GetWindow(GW_HWNDNEXT)) {
+                if (!c->IsWindowVisible())
+                    continue;
+                CRect r;
+                c->GetWindowRect(&r);
+                page->ScreenToClient(&r);
+                EXPECT_TRUE(client.left <= r.left && r.right <= client.right && client.top <= r.top &&
+                            r.bottom <= client.bottom)
+                    << p.name << " control " << c->GetDlgCtrlID();
+            }
             const CRect pane = main.GetContentRect();
-            if (client.Width() > pane.Width() || client.Height() > pane.Height())
-                EXPECT_TRUE(main.GetPagePane().Scrolls()) << p.name;
+            EXPECT_EQ(main.GetPagePane().Scrolls(), client.Width() > pane.Width() || client.Height() > pane.Height())
+                << p.name;
+            if (p.item == 3)
+                EXPECT_TRUE(main.GetPagePane().Scrolls());   // the margin-transfer form is taller than the pane
             Picture(top, std::string("gold_restored_") + p.name);
         }
         top->ShowWindow(SW_SHOWMAXIMIZED);

@@ -7,8 +7,8 @@
 // buttons 1165 (blue) and 1482 (yellow), help 1126, exit 1483, the quick
 // buttons 1167-1169, and under it one child page at a time.
 //
-// Child pages keep at least their template's size: a pane smaller than the
-// page shows scroll bars instead of cutting it (at the restored window size).
+// Child pages are laid out at the pane's size; one whose controls still do
+// not fit scrolls there instead of being cut (ScrollPane).
 // Child pages: choosing a leaf item of the tree (one without children)
 // replaces the current child page: the old one is hidden and its window
 // destroyed (the page deletes itself), then CreateChildPage(item number)

@@ -281,8 +281,8 @@ TEST_F(MainPageTest, TopPanelHeightMovesTheChildPageDown)
     page->DestroyWindow();
 }
 
-// A child page keeps its template's size: in a pane smaller than that it
-// scrolls instead of being cut at the pane's edges; a larger pane stretches it.
+// A child page whose controls do not fit its pane scrolls there instead of
+// being cut at the pane's edges; a larger pane stretches it.
 TEST_F(MainPageTest, AChildPageLargerThanItsPaneScrollsThere)
 {
     TestMainPage* page = Open(900, 600);
@@ -291,11 +291,11 @@ TEST_F(MainPageTest, AChildPageLargerThanItsPaneScrollsThere)
     ASSERT_NE(child, nullptr);
     EXPECT_FALSE(page->GetPagePane().Scrolls());
 
-    // A pane far smaller than any page template.
-    page->MoveWindow(0, 0, 194 + 120 + 5, 40 + 90 + 5);
+    // A pane smaller than the page's controls.
+    page->MoveWindow(0, 0, 194 + 60 + 5, 40 + 30 + 5);
     pagetest::Pump();
     const CRect pane = page->GetContentRect();
-    ASSERT_EQ(pane.Size(), CSize(120, 90));
+    ASSERT_EQ(pane.Size(), CSize(60, 30));
     CRect now;
     child->GetClientRect(&now);
     EXPECT_GT(now.Width(), pane.Width());    // not squeezed into the pane

@@ -1,8 +1,10 @@
 // ScrollPane - a place in a window for one child window at a time (a page
 // under a business page's header) that scrolls instead of cutting the child
-// off: the child keeps at least the size it had when it was put in (the size
-// of its dialog template), grows with the pane beyond that, and when the pane
-// is smaller, scroll bars show along the pane's right and bottom edges.
+// off.  The child is laid out at the pane's size (it gets WM_SIZE as before);
+// where its controls then still reach beyond the pane (a form of fixed
+// places), it keeps the room they take, up to the size it had when it was
+// put in (its dialog template's), and scroll bars show along the pane's
+// right and bottom edges.  A child that fits fills the pane.
 //
 // The pane is no window of its own: the child's parent stays the window that
 // made the pane (GetParent, notifications), and the child's own client
@@ -38,5 +40,5 @@ public:
     void ScrollTo(int x, int y);
 
 private:
-    QPointer<QScrollArea> m_area;
+    QPointer<QScrollArea> m_area;   // a ScrollPaneArea
 };
