@@ -2,7 +2,8 @@
 // the demo customer logs in, opens the gold business page, chooses
 // "保证金转账" in its tree, refreshes the panels, moves money from the bank
 // to the margin account behind the real trading-password window, and sees
-// the new balance and the day's flow.
+// the new balance and the day's flow.  And what the customer sees of the
+// gold pages in the maximised and in the restored main window.
 #include "CGLJYMMYZHDlg.h"
 #include "CGLLoginDlg.h"
 #include "CHJBZHJZHZHDlg.h"
@@ -10,6 +11,8 @@
 #include "CHJMainDlg.h"
 #include "CHJNotifyTarget.h"
 #include "CHJTranHandler.h"
+#include "CHJUnReadBulletins.h"
+#include "CHJWTSHBDlg.h"
 #include "CKeyBoard.h"
 #include "CQuorinClientApp.h"
 #include "ProgramWorld.h"
@@ -27,6 +30,7 @@
 #include "BankHead.h"
 #include "GoldAccountResource.h"
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -102,6 +106,7 @@ protected:
     {
         services.ScriptModal(CGLLoginDlg::IDD, [this](const mfc::ModalInfo& info) -> INT_PTR {
             auto& login = static_cast<CGLLoginDlg&>(*info.dialog);
+            info.dialog->SetDlgItemText(IDC_LOGIN_USER, "");   // the window may remember the last user
             shellwin::TypeInto(info.dialog, IDC_LOGIN_USER, "demo01");
             shellwin::TypeInto(info.dialog, IDC_LOGIN_PASSWORD, "123456");
             shellwin::TypeInto(info.dialog, IDC_LOGIN_CAPTCHA, login.GetCaptchaText().GetString());
@@ -169,6 +174,87 @@ TEST_F(GoldTransferProgram, DepositThroughTheGoldPageMovesTheMarginBalance)
         // The history page of the same tree.
         main.SelectTreeItem(36);
         EXPECT_NE(dynamic_cast<CHJLSCHRJLSHCHXDlg*>(main.GetCurrentPage()), nullptr);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// With QUORIN_SCREENSHOTS set to a folder (a run under a real X server), the
+// whole screen goes there as well, window manager frame included.
+void Picture(CWnd* wnd, const std::string& name)
+{
+    shellwin::Pump();
+    shellwin::WriteArtifact(wnd, name);
+    if (const char* folder = std::getenv("QUORIN_SCREENSHOTS")) {
+        const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+}
+
+TEST_F(GoldTransferProgram, GoldPagesShowWholeOrScrollInTheMaximisedAndTheRestoredWindow)
+{
+    bool ran = false;
+    services.AllowUnusedAnswers();
+    services.ScriptModal(CHJUnReadBulletins::IDD, [](const mfc::ModalInfo&) -> INT_PTR { return IDCANCEL; });
+    RunGoldPage([&](CHJMainDlg& main) {
+        ran = true;
+        CWnd* top = main.GetParent();
+        ASSERT_NE(top, nullptr);
+        EXPECT_TRUE(top->IsZoomed());
+        services.Advance(std::chrono::milliseconds(CHJMainDlg::kStartDelayMs));   // the start timer
+        // What the tree, the instruction panel and the pane show agree: the
+        // first item's page is open under its name.
+        const HTREEITEM selected = main.GetTree().GetSelectedItem();
+        ASSERT_NE(selected, nullptr);
+        EXPECT_EQ(main.GetTree().GetItemData(selected), 2u);
+        EXPECT_NE(dynamic_cast<CHJWTSHBDlg*>(main.GetCurrentPage()), nullptr);
+        EXPECT_EQ(shellwin::Text(&main, CMainBaseDlg::IDC_ITEM_NAME), "委托/申报");
+        Picture(top, "gold_maximised_order_panel");
+
+        const struct {
+            int item;
+            const char* name;
+        } pages[] = {{3, "margin_transfer"}, {4, "delivery"}, {23, "positions"}};
+        for (const auto& p : pages) {
+            main.SelectTreeItem(p.item);
+            ASSERT_NE(main.GetCurrentPage(), nullptr) << p.name;
+            Picture(top, std::string("gold_maximised_") + p.name);
+        }
+        top->ShowWindow(SW_RESTORE);
+        CRect restored;
+        EXPECT_TRUE(wndtest::PumpUntil(   // a window manager answers when it does
+            [&] {
+                top->GetClientRect(&restored);
+                return restored.Width() < 1000;
+            },
+            std::chrono::seconds(10)));
+        for (const auto& p : pages) {
+            main.SelectTreeItem(p.item);
+            CDialog* page = main.GetCurrentPage();
+            ASSERT_NE(page, nullptr) << p.name;
+            shellwin::Pump();
+            // The page is never cut: its controls lie inside it, and what of
+            // it the pane does not show, the pane scrolls to.
+            CRect client;
+            page->GetClientRect(&client);
+            for (CWnd* c = page->GetWindow(GW_CHILD); c != nullptr; c = c->GetWindow(GW_HWNDNEXT)) {
+                if (!c->IsWindowVisible())
+                    continue;
+                CRect r;
+                c->GetWindowRect(&r);
+                page->ScreenToClient(&r);
+                EXPECT_TRUE(client.left <= r.left && r.right <= client.right && client.top <= r.top &&
+                            r.bottom <= client.bottom)
+                    << p.name << " control " << c->GetDlgCtrlID();
+            }
+            const CRect pane = main.GetContentRect();
+            EXPECT_EQ(main.GetPagePane().Scrolls(), client.Width() > pane.Width() || client.Height() > pane.Height())
+                << p.name;
+            if (p.item == 3)
+                EXPECT_TRUE(main.GetPagePane().Scrolls());   // the margin-transfer form is taller than the pane
+            Picture(top, std::string("gold_restored_") + p.name);
+        }
+        top->ShowWindow(SW_SHOWMAXIMIZED);
+        shellwin::Pump();
     });
     EXPECT_TRUE(ran);
 }

@@ -1,6 +1,6 @@
 // CConsoleLogDev: prints each line of an enabled level to standard output as
 // "YYYY-MM-DD HH:MM:SS LEVEL text" (local time; source and line are not
-// printed).  Keys: "level" only (see CLogDevice).  Lines of different threads
+// printed), in the terminal's encoding (ConsoleText).  Keys: "level" only (see CLogDevice).  Lines of different threads
 // never interleave: the time is taken and the line printed under the device
 // lock.
 #pragma once

@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "ConsoleText.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -187,7 +188,7 @@ int CConfigImpl::Load(const std::string& path, bool drop)
 {
     std::FILE* fp = OpenRegular(path);
     if (fp == nullptr) {
-        std::printf("打开配置文件失败%s\n", path.c_str());
+        ConsolePrintf("打开配置文件失败%s\n", path.c_str());
         return -1;
     }
     std::string text;

@@ -1,4 +1,5 @@
 #include "ConsoleLogDev.h"
+#include "ConsoleText.h"
 
 #include <cstdio>
 
@@ -20,6 +21,6 @@ void CConsoleLogDev::Log(const char* /*source*/, long /*line*/, VELL_LOG_LEVEL l
     if (!IsLevelEnabled(level))
         return;
     DevLock();
-    std::printf("%s %s %s\n", CurrentTime().c_str(), LevelString(level), text);
+    ConsolePrintf("%s %s %s\n", CurrentTime().c_str(), LevelString(level), text);
     DevUnlock();
 }

@@ -1,4 +1,5 @@
 #include "FileLogDev.h"
+#include "ConsoleText.h"
 
 #include <cerrno>
 #include <climits>
@@ -136,10 +137,10 @@ int CFileLogDev::Initial(CConfig* cfg)
     std::string value;
     const std::uint64_t kb = cfg->GetProperty("maxsize", value) == 0 ? ToUnsigned(value) : 0;
     if (kb == 0 || kb > kMaxSizeKb) {
-        std::printf("日志文件最大尺寸未配置，采用默认值%uKB\n", 8192u);
+        ConsolePrintf("日志文件最大尺寸未配置，采用默认值%uKB\n", 8192u);
         m_nMaxSize = kDefaultMaxSize;
     } else {
-        std::printf("日志文件最大尺寸设置为%lluKB\n", static_cast<unsigned long long>(kb));
+        ConsolePrintf("日志文件最大尺寸设置为%lluKB\n", static_cast<unsigned long long>(kb));
         m_nMaxSize = kb * 1024;
     }
 
@@ -218,7 +219,7 @@ void CFileLogDev::MakeFolder(bool report)
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         if (report)
-            std::printf("目录已存在!%s\n", m_strCurDir.c_str());
+            ConsolePrintf("目录已存在!%s\n", m_strCurDir.c_str());
         return;
     }
     // The day folder is the device's own: one left with wider rights (by an
@@ -238,7 +239,7 @@ bool CFileLogDev::OpenFile(tagLogFile& f, const char* who, bool quiet)
         if (fd >= 0)
             ::close(fd);
         if (!quiet)
-            std::printf("%s日志文件:%s 打开失败, ERRNO:%d\n", who, path.c_str(), err);
+            ConsolePrintf("%s日志文件:%s 打开失败, ERRNO:%d\n", who, path.c_str(), err);
         return false;
     }
     std::setvbuf(f.fp, nullptr, _IOFBF, kFileBuffer);
@@ -249,7 +250,7 @@ bool CFileLogDev::OpenFile(tagLogFile& f, const char* who, bool quiet)
         if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid())
             ::fchmod(fd, kFileMode);
     } else
-        std::printf("日志文件%s获取尺寸失败\n", path.c_str());
+        ConsolePrintf("日志文件%s获取尺寸失败\n", path.c_str());
     return true;
 }
 

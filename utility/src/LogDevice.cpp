@@ -1,4 +1,5 @@
 #include "LogDevice.h"
+#include "ConsoleText.h"
 
 #include <cstdio>
 #include <vector>
@@ -23,7 +24,7 @@ int CLogDevice::Initial(CConfig* cfg)
     if (cfg != nullptr)
         cfg->GetProperty("level", names);
     if (names.empty()) {
-        std::printf("日志级别配置错误\n");
+        ConsolePrintf("日志级别配置错误\n");
         return -1;
     }
     m_nLevels = 0;

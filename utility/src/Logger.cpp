@@ -1,4 +1,5 @@
 #include "Logger.h"
+#include "ConsoleText.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -91,7 +92,7 @@ int CLogger::Initial(CConfig* cfg)
     if (cfg != nullptr)
         cfg->GetProperty("type", names);
     if (names.empty()) {
-        std::printf("日志配置项错误\n");
+        ConsolePrintf("日志配置项错误\n");
         return -1;
     }
 
@@ -99,12 +100,12 @@ int CLogger::Initial(CConfig* cfg)
     if (s.retired)
         return -1;
     const int was = Quiesce(s);
-    std::printf("%zu个日志设备\n", names.size());
+    ConsolePrintf("%zu个日志设备\n", names.size());
     for (const std::string& name : names) {
-        std::printf("日志设备%s\n", name.c_str());
+        ConsolePrintf("日志设备%s\n", name.c_str());
         CConfig* node = cfg->GetProperties(name);
         if (node == nullptr) {
-            std::printf("日志设备%s缺少配置\n", name.c_str());
+            ConsolePrintf("日志设备%s缺少配置\n", name.c_str());
             continue;
         }
         std::string type;
@@ -120,13 +121,13 @@ int CLogger::Initial(CConfig* cfg)
             s.netLog = net.get();
             dev = std::move(net);
         } else {
-            std::printf("目前不支持类型为%s的日志设备\n", type.c_str());
+            ConsolePrintf("目前不支持类型为%s的日志设备\n", type.c_str());
             continue;
         }
         CLogDevice* raw = dev.get();
         s.devices.push_back(std::move(dev));
         if (raw->Initial(node) != 0)
-            std::printf("日志设备%s初始化失败\n", name.c_str());
+            ConsolePrintf("日志设备%s初始化失败\n", name.c_str());
     }
     s.stopped.store(was);
     return 0;
@@ -139,7 +140,7 @@ int CLogger::Start()
     if (s.stopped.load() == 0 || s.retired)
         return 0;
     Quiesce(s);
-    std::printf("启动日志\n");
+    ConsolePrintf("启动日志\n");
     for (auto it = s.devices.begin(); it != s.devices.end();) {
         if ((*it)->Open() != 0) {
             (*it)->Finish();

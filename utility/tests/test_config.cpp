@@ -12,11 +12,16 @@
 #include <vector>
 
 #include "Config.h"
+#include "ConsoleText.h"
 
 namespace fs = std::filesystem;
 
 static_assert(!std::is_copy_constructible_v<CConfigImpl> && !std::is_copy_assignable_v<CConfigImpl>);
 static_assert(std::has_virtual_destructor_v<CConfig>);
+
+// What the library prints is compared below as the program's own GBK text:
+// the terminal here takes GBK, so nothing is converted on the way out.
+static const bool kGbkConsole = (SetConsoleCodeset("GB18030"), true);
 
 namespace {
 

@@ -16,8 +16,13 @@
 #include "Config.h"
 #include "FileLogDev.h"
 #include "Logger.h"
+#include "ConsoleText.h"
 
 namespace fs = std::filesystem;
+
+// What the library prints is compared below as the program's own GBK text:
+// the terminal here takes GBK, so nothing is converted on the way out.
+static const bool kGbkConsole = (SetConsoleCodeset("GB18030"), true);
 
 namespace {
 

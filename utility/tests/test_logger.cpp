@@ -17,6 +17,7 @@
 #include "Logger.h"
 #include "NetLogDev.h"
 #include "Subscriber.h"
+#include "ConsoleText.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,10 @@ static_assert(std::has_virtual_destructor_v<CLogDevice>);
 static_assert(!std::is_copy_constructible_v<CConsoleLogDev> && !std::is_copy_assignable_v<CConsoleLogDev>);
 static_assert(!std::is_copy_constructible_v<CNetLogDev> && !std::is_copy_assignable_v<CNetLogDev>);
 static_assert(!std::is_copy_constructible_v<CFileLogDev> && !std::is_copy_assignable_v<CFileLogDev>);
+
+// What the library prints is compared below as the program's own GBK text:
+// the terminal here takes GBK, so nothing is converted on the way out.
+static const bool kGbkConsole = (SetConsoleCodeset("GB18030"), true);
 
 namespace {
 

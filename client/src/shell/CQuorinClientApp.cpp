@@ -10,11 +10,15 @@
 #include "ShellBusinesses.h"
 
 #include "AppFolder.h"
+#include "GbkText.h"
+#include "LocalPath.h"
 #include "CResourceScript.h"
 #include "Logger.h"
 #include "TranHandler.h"
 
 #include "resource.h"
+
+#include <filesystem>
 
 CQuorinClientApp::CQuorinClientApp()
     : CWinApp("QuorinClient"), m_comm(std::make_unique<CommHandler::CCommHandler>())
@@ -40,12 +44,27 @@ bool CQuorinClientApp::LoadResources()
     return false;
 }
 
+void CQuorinClientApp::CheckSkin()
+{
+    // The first picture of each skin folder the windows need.
+    for (const CString& file : {CommonSkinFolder() + "bk_login.bmp", SkinFolder() + "head.bmp"}) {
+        const std::string local = mfc::ToLocalPath(file.GetString());
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(local, ec))
+            continue;
+        const std::string text = "界面图片缺失：" + mfc::Utf8ToGbk(local) + "\n程序将以没有图片的界面运行。";
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+}
+
 bool CQuorinClientApp::Prepare()
 {
     if (!LoadResources())
         return false;
     SetRegistryKey("应用程序向导生成的本地应用程序");
     SetYellowSkin(CSettingsFiles::IsYellowSkinStyle());
+    CheckSkin();
     LoadProxySettings();
 
     m_comm->Init(mfc::GetAppFolderLocal());

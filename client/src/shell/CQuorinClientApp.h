@@ -7,7 +7,10 @@
 //      without them the program cannot show a window: a system message box
 //      and the end
 //   2. the registry key "应用程序向导生成的本地应用程序"
-//   3. the skin scheme from Config.ini "SkinStyle" (only "1" is yellow)
+//   3. the skin scheme from Config.ini "SkinStyle" (only "1" is yellow); a
+//      skin folder that is missing (its pictures are made by the build) is
+//      named in the system message box ("界面图片缺失：" and the first
+//      missing picture), and the program goes on with plain windows
 //   4. the proxy settings from proxy.ini
 //   5. the communication handler initialised with the application folder
 //      (its result is ignored: without Config.ini every request fails as
@@ -79,6 +82,7 @@ public:
 
 private:
     bool LoadResources();
+    void CheckSkin();
 
     std::unique_ptr<CommHandler::CCommHandler> m_comm;
     ShellBusinesses* m_pBusinesses = nullptr;

@@ -214,15 +214,18 @@ CDialog* CMainBaseDlg::GetCurrentPage() const
     return (m_hCurPage != nullptr && ::IsWindow(m_hCurPage)) ? m_pCurPage : nullptr;
 }
 
-void CMainBaseDlg::LayoutContent()
+CRect CMainBaseDlg::GetContentRect()
 {
-    CDialog* page = GetCurrentPage();
-    if (page == nullptr)
-        return;
     CRect client;
     GetClientRect(&client);
     const int p = GetTopPanelHeight();
-    page->MoveWindow(194, p + 40, client.Width() - 199, client.Height() - p - 45);
+    return CRect(194, p + 40, client.Width() - 5, client.Height() - 5);
+}
+
+void CMainBaseDlg::LayoutContent()
+{
+    if (GetCurrentPage() != nullptr)
+        m_pagePane.Move(GetContentRect());
 }
 
 CString CMainBaseDlg::InstructionKey(int itemNo) const
@@ -319,6 +322,7 @@ void CMainBaseDlg::OpenChildPage(int itemNo, const CString& itemName)
         m_pCurPage = page;
         m_hCurPage = page->GetSafeHwnd();
         page->ShowWindow(SW_SHOW);
+        m_pagePane.SetChild(page);
         LayoutContent();
     }
     ShowInstruction(itemNo, itemName);

@@ -7,6 +7,8 @@
 // buttons 1165 (blue) and 1482 (yellow), help 1126, exit 1483, the quick
 // buttons 1167-1169, and under it one child page at a time.
 //
+// Child pages are laid out at the pane's size; one whose controls still do
+// not fit scrolls there instead of being cut (ScrollPane).
 // Child pages: choosing a leaf item of the tree (one without children)
 // replaces the current child page: the old one is hidden and its window
 // destroyed (the page deletes itself), then CreateChildPage(item number)
@@ -44,6 +46,7 @@
 #include "CGuiStatic.h"
 #include "CGuiTreeCtrl.h"
 #include "CImageList.h"
+#include "ScrollPane.h"
 
 class CMainBaseDlg : public CBaseDlg {
 public:
@@ -79,6 +82,9 @@ public:
     virtual void OnQuickButton3() {}
 
     void LayoutContent();
+    // Where the child page shows (it scrolls there when it is larger).
+    CRect GetContentRect();
+    ScrollPane& GetPagePane() { return m_pagePane; }
     void ShowInstruction(int itemNo, const CString& itemName);
     void SetStatusText(const CString& state);
     static HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM start, DWORD_PTR data);
@@ -142,6 +148,7 @@ protected:
     DWORD_PTR m_nCurItemData = 0;
 
 private:
+    ScrollPane m_pagePane;   // the child page scrolls there when the pane is smaller than the page
     CDialog* m_pCurPage = nullptr;
     HWND m_hCurPage = nullptr;   // checked before m_pCurPage is touched
 };

@@ -27,6 +27,12 @@ void ReportExportError(const char* text)
 
 } // namespace
 
+void ReportWorkbookNotOpened(const automation::CWorkbookNotOpened& saved)
+{
+    const CString text = CString("工作簿已保存为：") + saved.Path().c_str() + "\n本机没有可以打开它的程序，请用电子表格程序打开。";
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+}
+
 BOOL ExportListToExcel(CListCtrl* pList, const CString& strTemplateFile, const CString& strSheetName,
                        const CString& strTitle, const std::vector<int>& aligns, const CString& strTemplateSheet)
 {
@@ -83,6 +89,9 @@ BOOL ExportListToExcel(CListCtrl* pList, const CString& strTemplateFile, const C
                 ExcelRangeInvoke(cells, k + 3, j + 1, pList->GetItemText(k, j));
 
         app->SetVisible(true);
+        return TRUE;
+    } catch (const automation::CWorkbookNotOpened& saved) {
+        ReportWorkbookNotOpened(saved);
         return TRUE;
     } catch (const std::exception& e) {
         ReportExportError(e.what());

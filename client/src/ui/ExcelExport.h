@@ -16,9 +16,11 @@
 // Failures: when the spreadsheet server cannot start, "创建Excel服务失败！"
 // in the system message box; any error raised during the export (a missing
 // or broken template, a sheet name the server refuses, a file that cannot
-// be written or opened) ends the export and shows "导出Excel失败：" with the
-// server's text in the prompt box (error icon, OK only).  No half-written
-// file is left behind.
+// be written) ends the export and shows "导出Excel失败：" with the server's
+// text in the prompt box (error icon, OK only).  No half-written file is
+// left behind.  A workbook saved but not opened (no spreadsheet program on
+// the desktop) is no failure: ReportWorkbookNotOpened says where it was
+// saved, with the information icon, and the export returns TRUE.
 //
 // Threading: user-interface thread; blocks it until the workbook is shown.
 #pragma once
@@ -28,6 +30,13 @@
 #include <vector>
 
 class CListCtrl;
+namespace automation {
+class CWorkbookNotOpened;
+}
 
 BOOL ExportListToExcel(CListCtrl* pList, const CString& strTemplateFile, const CString& strSheetName,
                        const CString& strTitle, const std::vector<int>& aligns, const CString& strTemplateSheet);
+
+// "工作簿已保存为：<file>" and that no program here opens it, in the system
+// message box with the information icon.
+void ReportWorkbookNotOpened(const automation::CWorkbookNotOpened& saved);

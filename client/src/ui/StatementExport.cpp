@@ -4,6 +4,7 @@
 #include "CPromptDlg.h"
 #include "Excel.h"
 #include "ExcelCells.h"
+#include "ExcelExport.h"
 
 #include <exception>
 
@@ -170,6 +171,9 @@ BOOL ExportStatementToExcel(const CStatementSheet& sheet)
     }
     try {
         Export(*app, sheet);
+        return TRUE;
+    } catch (const automation::CWorkbookNotOpened& saved) {
+        ReportWorkbookNotOpened(saved);
         return TRUE;
     } catch (const std::exception& e) {
         ShowPrompt(CString("导出Excel失败：") + e.what(), CPromptDlg::kIconError, 1, 0);

@@ -6,12 +6,28 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace automation {
 
 class CAutomationError : public std::runtime_error {
 public:
     explicit CAutomationError(const std::string& gbkText) : std::runtime_error(gbkText) {}
+};
+
+// A workbook that was written completely but that no program could open
+// (the desktop has no spreadsheet program): the file is there for the user.
+class CWorkbookNotOpened : public CAutomationError {
+public:
+    CWorkbookNotOpened(const std::string& gbkText, std::string gbkPath)
+        : CAutomationError(gbkText), m_path(std::move(gbkPath))
+    {
+    }
+    // Where the workbook was saved (GBK).
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
 };
 
 } // namespace automation

@@ -23,7 +23,9 @@
 // user saves elsewhere, hence a cache folder.
 //
 // Create returns nullptr when the server cannot start: when the workbook
-// folder cannot be made.  Every other failure raises CAutomationError.
+// folder cannot be made.  Every other failure raises CAutomationError; a
+// workbook written but not opened (no program for it) raises its kind
+// CWorkbookNotOpened, which names the file.
 //
 // Threading: one thread at a time per application (the user-interface
 // thread); the folder setting is guarded by a mutex.

@@ -108,7 +108,7 @@ void CApplication::SetVisible(bool visible)
         book->SetFilePath(path);
         m_written.push_back(path);
         if (!mfc::GetServices().ShellOpen(mfc::FromLocalPath(path)))
-            throw CAutomationError("工作簿已保存为" + mfc::Utf8ToGbk(path) + "，但无法打开");
+            throw CWorkbookNotOpened("工作簿已保存为" + mfc::Utf8ToGbk(path) + "，但无法打开", mfc::Utf8ToGbk(path));
     }
 }
 

@@ -199,7 +199,7 @@ TEST_F(ExcelTest, FailuresToWriteOrOpenAreReported)
     ASSERT_NE(app, nullptr);
     app->GetWorkbooks().Add("");
     services.SetShellOpenResult(false);
-    EXPECT_THROW(app->SetVisible(true), CAutomationError);
+    EXPECT_THROW(app->SetVisible(true), CWorkbookNotOpened);
     // The file is complete and stays for the user.
     ASSERT_EQ(app->WrittenFiles().size(), 1u);
     EXPECT_TRUE(xlsxtest::Read(app->WrittenFiles()[0]).ok);

@@ -459,6 +459,11 @@ void CHJMainDlg::OnTimer(UINT_PTR nIDEvent)
     }
     KillTimer(kStartTimer);
     SetFocus();
+    // The tree takes the focus with the page and, having no item chosen yet,
+    // chooses its first one: the order panel opens under the instruction
+    // panel that names it, so what the tree, the panel and the pane show agree.
+    if (GetCurrentPage() == nullptr)
+        SelectTreeItem(2);
     OnQuickButton3();
 }
 

@@ -15,6 +15,8 @@
 #include "ShellBusinesses.h"
 #include "ShellWindowTestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,30 @@ TEST_F(StartUp, ReadsSkinAndProxyAndInitialisesTheHandlersInOrder)
         EXPECT_EQ(management.GetCommHandler(), &client.Comm());
         client.Shutdown();
     }
+}
+
+// A missing skin folder is named, not silently shown as blank windows.
+TEST_F(StartUp, AMissingSkinFolderIsNamedInAMessageBox)
+{
+    const auto startUp = [this] {
+        CQuorinClientApp client;
+        client.SetBusinesses(&businesses);
+        EXPECT_TRUE(client.Prepare());
+        client.Shutdown();
+    };
+    startUp();
+    for (const auto& m : services.MessageBoxes())
+        EXPECT_EQ(m.text.find("界面图片缺失"), std::string::npos) << mfc::GbkToUtf8(m.text);
+
+    std::filesystem::remove(app.File("skin"));   // the link to the built skins
+    startUp();
+    const auto& boxes = services.MessageBoxes();
+    const auto box = std::find_if(boxes.begin(), boxes.end(),
+                                  [](const auto& m) { return m.text.rfind("界面图片缺失：", 0) == 0; });
+    ASSERT_NE(box, boxes.end());
+    EXPECT_NE(box->text.find(mfc::Utf8ToGbk(app.File("skin/bk_login.bmp"))), std::string::npos)
+        << mfc::GbkToUtf8(box->text);
+    EXPECT_EQ(box->type & MB_ICONMASK, UINT(MB_ICONWARNING));
 }
 
 TEST_F(StartUp, ProxySettingsComeFromProxyIni)

@@ -195,16 +195,30 @@ TEST_F(ListExportTest, ErrorsDuringTheExportReachThePromptBoxAndLeaveNoFile)
     EXPECT_FALSE(Export("\\no\\such\\folder\\报表.xls", "成交查询"));
     ExpectPrompt("导出Excel失败：工作表名称无效");
     EXPECT_FALSE(Export(TemplateFile("报表.xls"), "买/卖"));
-    ExpectPrompt("导出Excel失败：");
-    services.SetShellOpenResult(false);
-    EXPECT_FALSE(Export(TemplateFile("报表.xls"), "成交查询"));
 
-    EXPECT_EQ(services.Modals().size(), 3u);
+    EXPECT_EQ(services.Modals().size(), 2u);
     for (const auto& m : services.MessageBoxes())  // (the prompt's missing skin pictures may show some)
         EXPECT_NE(m.text, "创建Excel服务失败！");
-    // Only the complete workbook that could not be opened is there.
+    EXPECT_TRUE(WorkbookFiles().empty());
+}
+
+// Saved but not opened (no spreadsheet program): no failure, but where the
+// workbook is, with the information icon.
+TEST_F(ListExportTest, AWorkbookSavedButNotOpenedSaysWhereItIs)
+{
+    Fill(3);
+    services.SetShellOpenResult(false);
+    EXPECT_TRUE(Export(TemplateFile("报表.xls"), "成交查询"));
+    EXPECT_TRUE(services.Modals().empty());   // no failure prompt
     ASSERT_EQ(WorkbookFiles().size(), 1u);
     EXPECT_TRUE(xlsxtest::Read(WorkbookFiles()[0]).ok);
+    const auto& boxes = services.MessageBoxes();
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [](const auto& m) {
+        return m.text.rfind("工作簿已保存为：", 0) == 0;
+    });
+    ASSERT_NE(box, boxes.end());
+    EXPECT_NE(box->text.find(mfc::Utf8ToGbk(WorkbookFiles()[0])), std::string::npos) << mfc::GbkToUtf8(box->text);
+    EXPECT_EQ(box->type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
 }
 
 } // namespace

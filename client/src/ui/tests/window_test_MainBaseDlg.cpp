@@ -272,9 +272,51 @@ TEST_F(MainPageTest, TopPanelHeightMovesTheChildPageDown)
     };
     auto* page = new GoldPage;
     ASSERT_TRUE(page->Create(CMainBaseDlg::IDD, &owner));
+    page->ShowWindow(SW_SHOW);
     page->MoveWindow(0, 0, 900, 600);
     page->SelectTreeItem(TestMainPage::kSubscribe);
-    EXPECT_EQ(pagetest::RectInParent(*page->GetCurrentPage()), CRect(194, 160, 194 + 701, 160 + 435));
+    pagetest::Pump();
+    EXPECT_EQ(page->GetContentRect(), CRect(194, 160, 194 + 701, 160 + 435));
+    EXPECT_EQ(pagetest::RectInParent(*page->GetCurrentPage()).TopLeft(), CPoint(194, 160));
+    page->DestroyWindow();
+}
+
+// A child page whose controls do not fit its pane scrolls there instead of
+// being cut at the pane's edges; a larger pane stretches it.
+TEST_F(MainPageTest, AChildPageLargerThanItsPaneScrollsThere)
+{
+    TestMainPage* page = Open(900, 600);
+    page->SelectTreeItem(TestMainPage::kSubscribe);
+    CDialog* child = page->GetCurrentPage();
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(page->GetPagePane().Scrolls());
+
+    // A pane smaller than the page's controls.
+    page->MoveWindow(0, 0, 194 + 60 + 5, 40 + 30 + 5);
+    pagetest::Pump();
+    const CRect pane = page->GetContentRect();
+    ASSERT_EQ(pane.Size(), CSize(60, 30));
+    CRect now;
+    child->GetClientRect(&now);
+    EXPECT_GT(now.Width(), pane.Width());    // not squeezed into the pane
+    EXPECT_GT(now.Height(), pane.Height());
+    EXPECT_EQ(pagetest::RectInParent(*child).TopLeft(), pane.TopLeft());
+    EXPECT_TRUE(page->GetPagePane().Scrolls());
+    EXPECT_EQ(page->GetPagePane().VisibleRect().TopLeft(), CPoint(0, 0));
+    // The scroll bars bring the page's far corner into view.
+    page->GetPagePane().ScrollTo(now.Width(), now.Height());
+    pagetest::Pump();
+    EXPECT_EQ(page->GetPagePane().VisibleRect().BottomRight(), now.BottomRight());
+    const std::filesystem::path out = pagetest::ProgramFolder().parent_path() / "artifacts";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(wndtest::Grab(page).Save((out / "main_page_scrolled_child.png").string()));
+
+    // A pane larger than the page stretches it, without scroll bars.
+    page->MoveWindow(0, 0, 900, 600);
+    pagetest::Pump();
+    child->GetClientRect(&now);
+    EXPECT_EQ(now.Size(), page->GetContentRect().Size());
+    EXPECT_FALSE(page->GetPagePane().Scrolls());
     page->DestroyWindow();
 }
 

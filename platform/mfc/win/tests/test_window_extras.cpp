@@ -2,6 +2,9 @@
 // windows and PreSubclassWindow on creation.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QWidget>
+
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -286,6 +289,30 @@ TEST(Placement, TopmostWindowStaysShownWhereItWas)
     wnd.GetWindowRect(&after);
     EXPECT_EQ(after.TopLeft(), CPoint(5, 6));
     EXPECT_EQ(after.Size(), before.Size());
+    wnd.DestroyWindow();
+}
+
+// A maximised window covers its screen's work area (the layer sizes it
+// itself where no window manager does) and SW_RESTORE gives its size back.
+TEST(Placement, AMaximisedWindowCoversTheWorkAreaAndRestoringGivesItsSizeBack)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "main", WS_POPUP, CRect(10, 20, 490, 320), nullptr, 0));
+    QWidget* w = wnd.GetQWidget();
+    const QRect area = w->screen()->availableGeometry();
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    wintest::Pump();
+    EXPECT_TRUE(wnd.IsZoomed());
+    EXPECT_EQ(w->geometry(), area);
+    CRect client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), area.width());
+    EXPECT_EQ(client.Height(), area.height());
+
+    wnd.ShowWindow(SW_RESTORE);
+    wintest::Pump();
+    EXPECT_FALSE(wnd.IsZoomed());
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 480, 300));
     wnd.DestroyWindow();
 }
 
