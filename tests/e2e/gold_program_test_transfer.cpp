@@ -200,9 +200,11 @@ TEST_F(GoldTransferProgram, GoldPagesShowWholeOrScrollInTheMaximisedAndTheRestor
         CWnd* top = main.GetParent();
         ASSERT_NE(top, nullptr);
         EXPECT_TRUE(top->IsZoomed());
-        services.Advance(std::chrono::milliseconds(CHJMainDlg::kStartDelayMs));   // the start timer
-        // What the tree, the instruction panel and the pane show agree: the
+        // What the tree, the instruction panel and the pane show agree from
+        // the moment the page opens, and still after the start timer: the
         // first item's page is open under its name.
+        EXPECT_NE(dynamic_cast<CHJWTSHBDlg*>(main.GetCurrentPage()), nullptr);
+        services.Advance(std::chrono::milliseconds(CHJMainDlg::kStartDelayMs));   // the start timer
         const HTREEITEM selected = main.GetTree().GetSelectedItem();
         ASSERT_NE(selected, nullptr);
         EXPECT_EQ(main.GetTree().GetItemData(selected), 2u);

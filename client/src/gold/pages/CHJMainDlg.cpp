@@ -157,6 +157,10 @@ BOOL CHJMainDlg::OnInitDialog()
     PostMessage(WM_HJ_SHOW_UNREAD_BULLETINS);
 
     ShowInstruction(2, "委托/申报");
+    // The instruction panel names the first item, so the tree chooses it and
+    // its page opens under the panel at once: what the tree, the panel and
+    // the pane show always agree.
+    SelectTreeItem(2);
     SetStatusText(m_strConnState);
     SetTimer(kStartTimer, kStartDelayMs, nullptr);
     ::RegisterHotKey(m_hWnd, kHotKeyId, 0, kVkF2);
@@ -459,11 +463,6 @@ void CHJMainDlg::OnTimer(UINT_PTR nIDEvent)
     }
     KillTimer(kStartTimer);
     SetFocus();
-    // The tree takes the focus with the page and, having no item chosen yet,
-    // chooses its first one: the order panel opens under the instruction
-    // panel that names it, so what the tree, the panel and the pane show agree.
-    if (GetCurrentPage() == nullptr)
-        SelectTreeItem(2);
     OnQuickButton3();
 }
 
