@@ -9,6 +9,7 @@
 //     again with the same program, give the same fields (multi-field text
 //     excepted: its items may hold commas);
 //   - the decoded message survives its text form unchanged.
+#include "FuzzCheck.h"
 #include "CMsgBlock.h"
 
 #include <cstddef>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using quorin_fuzz::Check;
 
 namespace {
 
@@ -32,12 +35,6 @@ std::uint32_t Param(std::uint8_t p)
 {
     static const std::uint32_t big[] = {0, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000001u, 0xFFFFFFFFu};
     return p < 250 ? p : big[p - 250];
-}
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
 }
 
 class FuzzBlock : public CMsgBlock {

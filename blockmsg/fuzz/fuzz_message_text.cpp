@@ -4,6 +4,7 @@
 // the rest after them is also read with the first two bytes as the field and
 // key separators.  Whatever was read (also before a fault) must write a text
 // that reads back without fault to the same fields.
+#include "FuzzCheck.h"
 #include "CMessageImpl.h"
 
 #include <cstddef>
@@ -11,13 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 void ReadAndCheck(const std::string& input, char fieldSep, char keySep)
 {

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the configuration reader and checks what it built:
 // keys and values carry no outer blanks or tabs, no line end survives, and
 // every child node holds exactly its parent's keys under the child's name.
+#include "FuzzCheck.h"
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,13 +10,9 @@
 
 #include "Config.h"
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 bool Clean(const std::string& s)
 {

@@ -2,6 +2,7 @@
 // the automation error (never another exception), and what it built is
 // consistent: at least one sheet, every cell's format exists, every merged
 // area is a proper rectangle.
+#include "FuzzCheck.h"
 #include "AutomationError.h"
 #include "CellRect.h"
 #include "CSheetModel.h"
@@ -14,13 +15,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 // The model takes up to kMaxFormatCells cells a call, which under the
 // sanitizers takes many seconds: inputs whose ranges pass a much smaller

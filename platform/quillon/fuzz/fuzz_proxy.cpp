@@ -2,6 +2,7 @@
 // SOCKS5, with and without a user) over a socket pair whose far end has sent
 // the reply and closed.  The handshake never reads past the reply it expects,
 // and it succeeds only on a reply that grants the tunnel.
+#include "FuzzCheck.h"
 #include "CProxyHandshake.h"
 
 #include <sys/socket.h>
@@ -11,13 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 // What is left unread in the socket.
 std::size_t Remaining(int fd)

@@ -2,6 +2,7 @@
 // picks the record, the rest is the answer body as it came from the server.
 // Every field read stays inside the record's fixed body and the amount texts
 // are made from the field alone.
+#include "FuzzCheck.h"
 #include "CustodyText.h"
 #include "DepositeMagPkt.h"
 
@@ -9,15 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using quorin_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

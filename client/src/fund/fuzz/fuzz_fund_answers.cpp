@@ -3,6 +3,7 @@
 // body as it came from the server.  Paged answers never hold more rows than
 // the body, every row has its exact size, and fields stay within their
 // widths.
+#include "FuzzCheck.h"
 #include "FundsPkt.h"
 #include "ManagePkt.h"
 
@@ -10,13 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 template <class Rsp>
 void Paged(const std::string& body, std::size_t prefix)

@@ -3,21 +3,14 @@
 // record, the rest is the answer body as it came from the server.  Records
 // never outnumber what the body holds, and every field stays within its
 // place.
+#include "FuzzCheck.h"
 #include "ManageRecords.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using quorin_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,6 +2,7 @@
 // fee, E010 sign-up): the first byte picks the record, the rest is the
 // answer body as it came from the server.  Levels never outnumber the whole
 // rows the body holds, and every field stays within its place.
+#include "FuzzCheck.h"
 #include "GoldSignUpPkt.h"
 #include "ManageRecords.h"
 
@@ -9,15 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using quorin_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

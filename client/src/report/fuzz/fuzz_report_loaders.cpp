@@ -2,6 +2,7 @@
 // key=value packet, loaded into daily, monthly and slip reports and laid out
 // on print and screen pages.  Every grid holds its header row and one row of
 // cells per data row, and the page plan places every data row exactly once.
+#include "FuzzCheck.h"
 #include "CReportBase.h"
 #include "FuzzPairs.h"
 #include "GoldRecords.h"
@@ -12,13 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 void CheckLayout(CReportBase& report)
 {

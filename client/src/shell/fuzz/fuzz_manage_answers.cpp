@@ -3,6 +3,7 @@
 // server.  Every field read stays inside the record's body, the sign-up
 // records never outnumber what the body holds, and fields are no wider than
 // their places.
+#include "FuzzCheck.h"
 #include "ManagePkt.h"
 #include "SessionInfo.h"
 
@@ -10,15 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using quorin_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

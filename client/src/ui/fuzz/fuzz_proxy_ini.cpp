@@ -2,6 +2,7 @@
 // five settings and the stored password opened with a key.  A password that
 // is not in the protected form is taken as it stands; any password read
 // survives being protected and opened again.
+#include "FuzzCheck.h"
 #include "ProxyPasswordVault.h"
 #include "ProxySettingsFile.h"
 
@@ -10,13 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 constexpr std::array<unsigned char, 32> kKey = {1, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                                                 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};

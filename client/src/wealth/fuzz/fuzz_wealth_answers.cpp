@@ -3,6 +3,7 @@
 // answers keep exactly their size; paged answers never hold more rows than
 // the body carries, every row is whole, and fields read from rows stay
 // inside them.
+#include "FuzzCheck.h"
 #include "FinanceMagPkt.h"
 
 #include <cstdint>
@@ -10,13 +11,9 @@
 #include <memory>
 #include <string>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 std::unique_ptr<FinanceMagPkt::tagFmRsp> Fixed(int n)
 {

@@ -2,6 +2,7 @@
 // (the first byte picks the answer and the page, the rest is its body) and
 // over the product detail: every reader gives its fixed number of texts
 // whatever the row holds.
+#include "FuzzCheck.h"
 #include "FinanceMagPkt.h"
 #include "WealthGrids.h"
 
@@ -10,13 +11,9 @@
 #include <memory>
 #include <string>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+namespace {
 
 std::unique_ptr<FinanceMagPkt::tagPagedRsp> Paged(int n)
 {

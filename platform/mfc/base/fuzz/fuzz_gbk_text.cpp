@@ -3,19 +3,16 @@
 // table of double-byte characters), the UTF-8 form is well formed, a text
 // once converted to UTF-16 and back stays the same through a second round,
 // and cutting never splits a double-byte character.
+#include "FuzzCheck.h"
 #include "GbkText.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace {
+using quorin_fuzz::Check;
 
-void Check(bool ok)
-{
-    if (!ok)
-        __builtin_trap();
-}
+namespace {
 
 std::string Utf8Of(std::u16string_view s)
 {

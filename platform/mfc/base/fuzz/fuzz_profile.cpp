@@ -2,21 +2,14 @@
 // Reads never write outside their buffer and always terminate it; a written
 // value reads back; removing the key takes its line away again; bytes before
 // the first section header survive every edit.
+#include "FuzzCheck.h"
 #include "ProfileFile.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        __builtin_trap();
-}
-
-} // namespace
+using quorin_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,21 +1,14 @@
 // Resource-script text of any bytes (GBK, UTF-8 or UTF-16 with its mark):
 // the reader accepts it or fails with a message, and every dialog it keeps
 // is found again under its own id.
+#include "FuzzCheck.h"
 #include "CResourceScript.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using quorin_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

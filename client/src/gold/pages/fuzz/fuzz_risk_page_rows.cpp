@@ -3,6 +3,7 @@
 // always give their 20 cells and forced-liquidation rows of a "3069" list
 // their 16, whatever the row holds; the trial answer and the month texts read
 // without fault.
+#include "FuzzCheck.h"
 #include "ArrayListMsg.h"
 #include "FuzzPairs.h"
 #include "GoldRecords.h"
@@ -15,15 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using quorin_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
