@@ -5,6 +5,7 @@
 // inside them.
 #include "FuzzCheck.h"
 #include "FinanceMagPkt.h"
+#include "PagedAnswers.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,20 +30,6 @@ std::unique_ptr<FinanceMagPkt::tagFmRsp> Fixed(int n)
     }
 }
 
-std::unique_ptr<FinanceMagPkt::tagPagedRsp> Paged(int n)
-{
-    using namespace FinanceMagPkt;
-    switch (n) {
-    case 0: return std::make_unique<tagRsp1008>();
-    case 1: return std::make_unique<tagRsp1009>();
-    case 2: return std::make_unique<tagRsp1010>();
-    case 3: return std::make_unique<tagRsp1011>();
-    case 4: return std::make_unique<tagRsp1014>();
-    case 5: return std::make_unique<tagRsp1015>();
-    default: return std::make_unique<tagRsp1017>();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -60,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(rsp->BodyField(fixed, 10).empty());
         return 0;
     }
-    auto rsp = Paged(pick - 7);
+    auto rsp = FuzzPagedAnswer(pick - 7);
     rsp->SetBody(body);
     const std::size_t start = BankHead::kSize + FinanceMagPkt::tagPagedRsp::kPrefix;
     const std::size_t room = body.size() > start ? (body.size() - start) / rsp->rowSize : 0;

@@ -4,6 +4,7 @@
 // whatever the row holds.
 #include "FuzzCheck.h"
 #include "FinanceMagPkt.h"
+#include "PagedAnswers.h"
 #include "WealthGrids.h"
 
 #include <cstdint>
@@ -14,20 +15,6 @@
 using quorin_fuzz::Check;
 
 namespace {
-
-std::unique_ptr<FinanceMagPkt::tagPagedRsp> Paged(int n)
-{
-    using namespace FinanceMagPkt;
-    switch (n) {
-    case 0: return std::make_unique<tagRsp1008>();
-    case 1: return std::make_unique<tagRsp1009>();
-    case 2: return std::make_unique<tagRsp1010>();
-    case 3: return std::make_unique<tagRsp1011>();
-    case 4: return std::make_unique<tagRsp1014>();
-    case 5: return std::make_unique<tagRsp1015>();
-    default: return std::make_unique<tagRsp1017>();
-    }
-}
 
 void ReadRow(const std::string& row, int page, int index)
 {
@@ -50,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
-    auto rsp = Paged(data[0] % 7);
+    auto rsp = FuzzPagedAnswer(data[0] % 7);
     rsp->SetBody(body);
     const int page = data[0] / 7;
     for (std::size_t i = 0; i < rsp->rows.size() && i < 32; ++i)
