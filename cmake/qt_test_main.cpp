@@ -4,8 +4,9 @@
 // A painter warning of Qt ("QPainter::begin: Paint device returned engine ==
 // 0", "QWidget::paintEngine: Should no longer be called", or any other
 // "QPainter::" message) means that something drew outside a paint event, and
-// that drawing is lost on screen: the test that was running when Qt printed it
-// fails.  One printed while no test runs (set-up of a global environment,
+// that drawing is lost on screen; a selection model's warning means a view was
+// left with a model that is gone.  The test that was running when Qt printed
+// one fails.  One printed while no test runs (set-up of a global environment,
 // teardown) fails the whole program.
 #include <QApplication>
 #include <QString>
@@ -23,7 +24,8 @@ bool IsPainterWarning(QtMsgType type, const QString& text)
 {
     return type == QtWarningMsg &&
            (text.startsWith(QLatin1String("QPainter::")) || text.contains(QLatin1String("paintEngine")) ||
-            text.startsWith(QLatin1String("QWidget::repaint: Recursive repaint")));
+            text.startsWith(QLatin1String("QWidget::repaint: Recursive repaint")) ||
+            text.startsWith(QLatin1String("QItemSelectionModel:")));
 }
 
 void FailOnPainterWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)

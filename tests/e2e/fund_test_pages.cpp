@@ -226,6 +226,32 @@ TEST_F(FundPages, ClickingARowLoadsItAndClickingOutsideClearsTheForm)
     EXPECT_EQ(shellwin::Text(redeem, IDC_JJ_MIN_HOLDING), "50.00");
 }
 
+TEST_F(FundPages, AClickedRowWhoseLookupFailsPromptsOnceAndTheSameRowRetries)
+{
+    // A click selects the row (the selection change looks it up) and then
+    // reports the click: one lookup and one prompt, and a second click on the
+    // same row tries again.
+    auto check = [this](auto* page, auto chosen, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(page->Grid().GetItemCount(), 0);
+        w.sim.Fund()->Refuse("A012", "YY3001", "系统维护中");
+        prompts.prompts.clear();
+        prompts.Answer(services, 1);
+        Select(page->Grid(), 0);
+        shellwin::NotifyRowClick(page, page->Grid(), 0);
+        EXPECT_FALSE(chosen(page));
+        ASSERT_EQ(prompts.prompts.size(), 1u);
+        EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("系统维护中"));
+
+        w.sim.ResetKnobs();
+        shellwin::NotifyRowClick(page, page->Grid(), 0);
+        EXPECT_TRUE(chosen(page));
+        EXPECT_EQ(prompts.prompts.size(), 1u);
+    };
+    check(Open<CJJSHHDlg>(2), [](CJJSHHDlg* p) { return p->LimitsLoaded(); }, "redemption");
+    check(Open<CJJDTXGDlg>(6), [](CJJDTXGDlg* p) { return p->ChosenPlan() != nullptr; }, "plan change");
+}
+
 TEST_F(FundPages, PurchaseChecksStopBeforeAnythingIsSent)
 {
     auto* page = Open<CJJMRDlg>(1);

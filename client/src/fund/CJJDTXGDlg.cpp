@@ -53,6 +53,7 @@ void CJJDTXGDlg::Refresh(bool forward)
 void CJJDTXGDlg::OnRefill()
 {
     m_nChosenRow = -1;
+    m_clicks.Reset();
     FillPlansGrid(m_grid, theJJTranHandler.Plans(), false);
     ShowIndexPaging(*this, m_paging);
 }
@@ -138,7 +139,7 @@ void CJJDTXGDlg::ChooseRow(int row)
 void CJJDTXGDlg::OnGridClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* item = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR);
-    if (item->iItem >= 0 && (item->iItem != m_nChosenRow || !m_bChosen))
+    if (item->iItem >= 0 && m_clicks.LookUpOnClick(item->iItem) && (item->iItem != m_nChosenRow || !m_bChosen))
         ChooseRow(item->iItem);
     *pResult = 0;
 }
@@ -146,8 +147,10 @@ void CJJDTXGDlg::OnGridClick(NMHDR* pNMHDR, LRESULT* pResult)
 void CJJDTXGDlg::OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* change = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
-    if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem != m_nChosenRow)
+    if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem != m_nChosenRow) {
+        m_clicks.Selected(change->iItem);
         ChooseRow(change->iItem);
+    }
     *pResult = 0;
 }
 

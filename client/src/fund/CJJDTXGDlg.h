@@ -18,6 +18,7 @@
 
 #include "CJJPlanFormDlg.h"
 #include "JJTranHandler.h"
+#include "RowClicks.h"
 
 class CJJDTXGDlg : public CJJPlanFormDlg {
 public:
@@ -46,4 +47,5 @@ private:
     FundsPkt::tagPlanRow m_chosen;
     bool m_bChosen = false;
     int m_nChosenRow = -1;
+    ui::RowClicks m_clicks;
 };

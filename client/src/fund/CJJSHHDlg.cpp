@@ -77,6 +77,7 @@ void CJJSHHDlg::Refresh(bool forward)
 {
     theJJTranHandler.QueryHoldings(m_paging, forward);
     m_nChosenRow = -1;
+    m_clicks.Reset();
     m_bLimitsLoaded = false;
     FillHoldingsGrid(m_grid, theJJTranHandler.Holdings(), false, 7);
     ShowIndexPaging(*this, m_paging);
@@ -138,18 +139,22 @@ void CJJSHHDlg::ChooseRow(int row)
 void CJJSHHDlg::OnGridClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* item = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR);
-    if (item->iItem < 0)
+    if (item->iItem < 0) {
+        m_clicks.Reset();
         ClearChoice();
-    else if (item->iItem != m_nChosenRow || !m_bLimitsLoaded)
+    } else if (m_clicks.LookUpOnClick(item->iItem) && (item->iItem != m_nChosenRow || !m_bLimitsLoaded)) {
         ChooseRow(item->iItem);
+    }
     *pResult = 0;
 }
 
 void CJJSHHDlg::OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* change = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
-    if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem != m_nChosenRow)
+    if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem != m_nChosenRow) {
+        m_clicks.Selected(change->iItem);
         ChooseRow(change->iItem);
+    }
     *pResult = 0;
 }
 

@@ -25,6 +25,7 @@
 #include "CTradeBaseDlg.h"
 #include "FundPageSupport.h"
 #include "JJTranHandler.h"
+#include "RowClicks.h"
 
 class CJJSHHDlg : public CTradeBaseDlg {
 public:
@@ -62,6 +63,7 @@ private:
     CString m_strFundCode, m_strFundName, m_strAvailable, m_strRedeemMin, m_strRedeemMax, m_strMinHolding, m_strShares;
     JJTranHandler::IndexPaging m_paging;
     int m_nChosenRow = -1;
+    ui::RowClicks m_clicks;
     bool m_bLimitsLoaded = false;
     CString m_strLargeFlag;
     CReceiptHolder m_receipt;

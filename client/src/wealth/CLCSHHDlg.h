@@ -78,7 +78,7 @@ private:
     int m_page = 1;
     int m_pages = 0;
     bool m_chosen = false;
-    wealth::RowClicks m_clicks;
+    ui::RowClicks m_clicks;
     CString m_code, m_holdingAccount, m_name, m_orderNo, m_maturity, m_balance, m_unit;
     std::vector<ReportLine> m_lines;
     wealth::ReceiptWindow m_receipt;

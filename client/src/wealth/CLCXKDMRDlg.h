@@ -89,7 +89,7 @@ private:
     int m_page = 1;
     int m_pages = 0;
     bool m_chosen = false;
-    wealth::RowClicks m_clicks;
+    ui::RowClicks m_clicks;
     CString m_code, m_fullName, m_risk, m_start, m_maturity, m_dividendText, m_maturityText;
     CString m_cashBalance, m_remitBalance, m_lower, m_upper, m_increment;
     std::vector<ReportLine> m_lines;

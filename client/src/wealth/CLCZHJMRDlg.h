@@ -76,7 +76,7 @@ private:
     int m_page = 1;
     int m_pages = 0;
     bool m_chosen = false;
-    wealth::RowClicks m_clicks;
+    ui::RowClicks m_clicks;
     CString m_code, m_name, m_start, m_maturity, m_holdingAccount, m_orderNo, m_holdingField, m_increment, m_balance;
     std::vector<ReportLine> m_lines;
     wealth::ReceiptWindow m_receipt;

@@ -18,16 +18,7 @@
 //       another refused code: CheckRspCode (shown), 0, 0, rows emptied,
 //       false; otherwise rows = the answer's rows, pages = its total pages.
 //   GridRowOf(notify)                    the row of an NM_CLICK (-1 none)
-//   RowClicks                            which clicks look a grid row up: a
-//                                        page looks the row up on every
-//                                        selection change (Selected) and
-//                                        on every click on a row
-//                                        (LookUpOnClick true), except the
-//                                        click whose own selection change
-//                                        has just done so; a click on the
-//                                        row already selected looks it up
-//                                        again, so a failed lookup can be
-//                                        retried
+//   RowClicks (ui/RowClicks.h)           which clicks look a grid row up
 //   BandLayout                           keeps a trade page's entry controls
 //                                        in its trade band: Capture takes
 //                                        their template places once (the
@@ -39,6 +30,8 @@
 //
 // Threading: user-interface thread only.
 #pragma once
+
+#include "RowClicks.h"
 
 #include "CString.h"
 #include "CommCtrl.h"
@@ -86,24 +79,6 @@ bool QueryListPage(const char* key, FinanceMagPkt::tagFmReq& req, FinanceMagPkt:
                    int& pages, std::vector<std::string>& rows);
 
 int GridRowOf(const NMHDR* notify);
-
-class RowClicks {
-public:
-    // LVN_ITEMCHANGED: the row became selected (and is looked up now).
-    void Selected(int row) { m_selectedRow = row; }
-    // The selection went (no row selected) or the rows were replaced.
-    void Reset() { m_selectedRow = -1; }
-    // NM_CLICK on a row (>= 0): whether the click looks the row up.
-    bool LookUpOnClick(int row)
-    {
-        const bool selectedByThisClick = row == m_selectedRow;
-        m_selectedRow = -1;
-        return !selectedByThisClick;
-    }
-
-private:
-    int m_selectedRow = -1;   // selected by a change no click has followed yet
-};
 
 class BandLayout {
 public:

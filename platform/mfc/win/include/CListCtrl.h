@@ -31,6 +31,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QPointer>
 #include <vector>
 
 #include "CHeaderCtrl.h"
@@ -140,6 +141,7 @@ private:
     bool ValidRow(int nItem) const;
 
     std::unique_ptr<ListModel> m_model;
+    QPointer<QTableView> m_modelView;   // the view showing the model, while it lives
     CHeaderCtrl* m_header = nullptr;  // stock header object (owned by its window)
     HWND m_hHeader = nullptr;
     DWORD m_exStyle = 0;

@@ -19,8 +19,10 @@ CListCtrl::~CListCtrl()
     // links to this object before the model goes.
     for (QMetaObject::Connection& c : m_connections)
         QObject::disconnect(c);
-    // A view that lives on keeps its model until Qt deletes it.
-    if (QTableView* v = View(); v && v->model() == m_model.get())
+    // A view that lives on (also one already let go of by its window and
+    // waiting for Qt to delete it) keeps its model until Qt deletes it: a
+    // view or header left with a deleted model complains when it resets.
+    if (QTableView* v = m_modelView.data(); v && v->model() == m_model.get())
         m_model.release()->setParent(v);
 }
 
@@ -40,6 +42,7 @@ QWidget* CListCtrl::CreateQWidget(QWidget* parent, const CREATESTRUCT&)
     auto* header = new ListHeaderHost(v);
     v->setHorizontalHeader(header);
     v->setModel(m_model.get());
+    m_modelView = v;
     v->verticalHeader()->hide();
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     v->verticalHeader()->setMinimumSectionSize(1);
