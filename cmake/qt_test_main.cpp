@@ -32,7 +32,7 @@ void FailOnPainterWarning(QtMsgType type, const QMessageLogContext& context, con
 {
     if (IsPainterWarning(type, text)) {
         if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
-            ADD_FAILURE() << "Qt painter warning: " << text.toStdString();
+            ADD_FAILURE() << "Qt warning: " << text.toStdString();
         else
             ++g_outsideTests;
     }
@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
     if (g_outsideTests > 0) {
-        std::fprintf(stderr, "%d Qt painter warning(s) outside the tests\n", g_outsideTests.load());
+        std::fprintf(stderr, "%d Qt warning(s) of lost drawing or lost models outside the tests\n", g_outsideTests.load());
         return 1;
     }
     return result;
