@@ -1,6 +1,7 @@
 #include "QuestionnaireBaseline.h"
 
 #include "CWnd.h"
+#include "WndBenchSupport.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -56,8 +57,9 @@ void OpenQuestionnaireInCode(CWnd* host)
     auto* bar = new QScrollBar(Qt::Vertical, page);
     bar->setRange(0, 55);
     page->show();
+    wndtest::PaintNow(page);
     delete page;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    wndtest::DeleteDestroyed();
 }
 
 } // namespace benchbase
