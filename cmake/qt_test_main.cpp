@@ -1,13 +1,56 @@
 // main() for GoogleTest suites that need Qt widgets: runs headless on the
 // offscreen platform unless the caller chose another.
+//
+// A painter warning of Qt ("QPainter::begin: Paint device returned engine ==
+// 0", "QWidget::paintEngine: Should no longer be called", or any other
+// "QPainter::" message) means that something drew outside a paint event, and
+// that drawing is lost on screen: the test that was running when Qt printed it
+// fails.  One printed while no test runs (set-up of a global environment,
+// teardown) fails the whole program.
 #include <QApplication>
+#include <QString>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler g_previous = nullptr;
+std::atomic<int> g_outsideTests{0};
+
+bool IsPainterWarning(QtMsgType type, const QString& text)
+{
+    return type == QtWarningMsg &&
+           (text.startsWith(QLatin1String("QPainter::")) || text.contains(QLatin1String("paintEngine")) ||
+            text.startsWith(QLatin1String("QWidget::repaint: Recursive repaint")));
+}
+
+void FailOnPainterWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (IsPainterWarning(type, text)) {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
+            ADD_FAILURE() << "Qt painter warning: " << text.toStdString();
+        else
+            ++g_outsideTests;
+    }
+    if (g_previous)
+        g_previous(type, context, text);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    g_previous = qInstallMessageHandler(FailOnPainterWarning);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (g_outsideTests > 0) {
+        std::fprintf(stderr, "%d Qt painter warning(s) outside the tests\n", g_outsideTests.load());
+        return 1;
+    }
+    return result;
 }

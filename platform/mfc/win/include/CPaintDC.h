@@ -16,6 +16,11 @@ public:
 
     /// The widget a window's DC draws on (the viewport of a scroll area).
     static QWidget* PaintTarget(CWnd* pWnd);
+    /// The widget of the window that is inside its paint event now: the
+    /// window's widget or its viewport (a scroll area paints its frame and
+    /// its viewport in two events); nullptr outside painting.  Qt lets a
+    /// painter open on a widget only then.
+    static QWidget* PaintingNow(CWnd* pWnd);
 
 protected:
     CWnd* m_pWnd;

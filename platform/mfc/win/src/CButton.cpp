@@ -207,6 +207,10 @@ void CButton::PaintOwnerDraw()
     auto* button = qobject_cast<QAbstractButton*>(m_pWidget);
     if (!button)
         return;
+    if (!button->testAttribute(Qt::WA_WState_InPaintEvent)) {
+        button->update();   // a WM_PAINT sent from outside a paint: drawn by the next paint
+        return;
+    }
     QPainter painter(button);
     HDC__ dc{&painter};
     UINT state = 0;

@@ -13,6 +13,17 @@ QWidget* CPaintDC::PaintTarget(CWnd* pWnd)
     return w;
 }
 
+QWidget* CPaintDC::PaintingNow(CWnd* pWnd)
+{
+    QWidget* w = pWnd ? pWnd->GetQWidget() : nullptr;
+    if (!w)
+        return nullptr;
+    QWidget* target = PaintTarget(pWnd);
+    if (target->testAttribute(Qt::WA_WState_InPaintEvent))
+        return target;
+    return w->testAttribute(Qt::WA_WState_InPaintEvent) ? w : nullptr;
+}
+
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
 {
     QWidget* w = PaintTarget(pWnd);

@@ -107,6 +107,10 @@ LRESULT CStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_PAINT:
         if ((m_dwStyle & SS_TYPEMASK) == SS_OWNERDRAW && m_pWidget) {
+            if (!m_pWidget->testAttribute(Qt::WA_WState_InPaintEvent)) {
+                m_pWidget->update();   // a WM_PAINT sent from outside a paint: drawn by the next paint
+                return 0;
+            }
             QPainter painter(m_pWidget);
             HDC__ dc{&painter};
             DRAWITEMSTRUCT dis{ODT_STATIC, m_nID, 0, ODA_DRAWENTIRE, m_pWidget->isEnabled() ? 0u : UINT(ODS_DISABLED),

@@ -1,5 +1,6 @@
 #include "CView.h"
 
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -51,6 +52,14 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return TRUE;
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!pInfo->m_strPdfFile.IsEmpty()) {
+        // A file that cannot be written is refused here: the printer would
+        // only find out when the painter starts, with a warning on the console.
+        const QFileInfo file(gdi::fromGbk(pInfo->m_strPdfFile));
+        const QFileInfo folder(file.absolutePath());
+        if (file.exists() ? !file.isWritable() : !(folder.isDir() && folder.isWritable())) {
+            m_printer.reset();
+            return FALSE;
+        }
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(gdi::fromGbk(pInfo->m_strPdfFile));
         m_printer->setResolution(pInfo->m_nPdfDpi > 0 ? pInfo->m_nPdfDpi : 600);

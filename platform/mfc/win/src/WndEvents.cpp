@@ -189,8 +189,10 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
             if (!alive())
                 return true;
         }
-        if (FindMessageEntry(WM_ERASEBKGND, 0, 0)) {
-            QPainter painter(w);
+        // The event comes from the widget or, for a scroll area, from its
+        // viewport: the background is erased on the one being painted.
+        if (QWidget* surface = CPaintDC::PaintingNow(this); surface && FindMessageEntry(WM_ERASEBKGND, 0, 0)) {
+            QPainter painter(surface);
             HDC__ dc{&painter};
             WindowProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
             if (!alive())

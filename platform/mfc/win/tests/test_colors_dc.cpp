@@ -1,9 +1,11 @@
-// Colour requests of every control kind (WM_CTLCOLOR... to the parent) and
-// drawing through a window DC outside painting (GetDC / CClientDC).
+// Colour requests of every control kind (WM_CTLCOLOR... to the parent),
+// drawing through a window DC outside painting (GetDC / CClientDC), and the
+// background erase and owner drawing of controls that Qt paints in parts.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <functional>
 #include <map>
@@ -15,6 +17,8 @@
 #include "CDC.h"
 #include "CDateTimeCtrl.h"
 #include "CEdit.h"
+#include "CHeaderCtrl.h"
+#include "CListCtrl.h"
 #include "CPaintDC.h"
 #include "CStatic.h"
 #include "WinTestSupport.h"
@@ -242,6 +246,79 @@ TEST_F(Fixture, ParentPaintDrawingOnAChildShowsInTheChild)
     page.afterPaint = nullptr;
     EXPECT_EQ(At(shot, picture, 2, 2), kQRed);
     EXPECT_EQ(At(shot, picture, 38, 18), kQBlue);
+}
+
+// A list header that erases its background: the header is a scrolling
+// control, painted on its viewport (a style paints over the background).
+class ErasingHeader : public CHeaderCtrl {
+public:
+    int erased = 0;
+    int erasedOnThePaintedViewport = 0;
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC)
+    {
+        ++erased;
+        QPainter* p = pDC ? pDC->painter() : nullptr;
+        if (p && p->isActive() && p->device() == CPaintDC::PaintTarget(this))
+            ++erasedOnThePaintedViewport;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ErasingHeader, CHeaderCtrl)
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+TEST_F(Fixture, AScrollingControlErasesItsBackgroundOnTheViewportItPaints)
+{
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(10, 10, 310, 210), &page, 40));
+    list.InsertColumn(0, "名称", LVCFMT_LEFT, 80);
+    ErasingHeader header;
+    ASSERT_TRUE(header.SubclassWindow(list.GetHeaderCtrl()->GetSafeHwnd()));
+    header.Invalidate();
+    Shot();
+    EXPECT_GT(header.erased, 0);
+    EXPECT_EQ(header.erasedOnThePaintedViewport, header.erased);
+    header.UnsubclassWindow();
+}
+
+// Owner-drawn controls whose parent fills them red.
+class OwnerDrawPage : public Page {
+public:
+    int drawn = 0;
+    afx_msg void OnDrawItem(int, LPDRAWITEMSTRUCT dis)
+    {
+        ++drawn;
+        if (CDC* dc = CDC::FromHandle(dis->hDC))
+            dc->FillSolidRect(&dis->rcItem, RGB(255, 0, 0));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(OwnerDrawPage, Page)
+    ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
+
+TEST(OwnerDrawn, AWmPaintSentOutsidePaintingIsDrawnByTheNextPaint)
+{
+    OwnerDrawPage owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CStatic label;
+    CButton button;
+    ASSERT_TRUE(label.Create("", WS_VISIBLE | SS_OWNERDRAW, CRect(10, 10, 60, 40), &owner, 41));
+    ASSERT_TRUE(button.Create("", WS_VISIBLE | BS_OWNERDRAW, CRect(80, 10, 130, 40), &owner, 42));
+    wintest::Pump();
+    for (CWnd* w : {static_cast<CWnd*>(&label), static_cast<CWnd*>(&button)}) {
+        const int before = owner.drawn;
+        w->SendMessage(WM_PAINT);   // nothing may open a painter now
+        EXPECT_EQ(owner.drawn, before);
+        wintest::Pump();
+        EXPECT_GT(owner.drawn, before) << w->GetDlgCtrlID();
+        const QImage shot = w->GetQWidget()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(5, 5), kQRed) << w->GetDlgCtrlID();
+    }
+    owner.DestroyWindow();
 }
 
 } // namespace
