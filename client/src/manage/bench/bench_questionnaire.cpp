@@ -1,7 +1,7 @@
 // Opening the risk questionnaire page (template 201 of the resource script:
 // 42 radio buttons in ten groups, their captions, the header labels and the
-// submit button) against a plain page with the same radio buttons built in
-// toolkit code, in one run; prints the ratio of the medians of five
+// submit button) against a plain page of the same controls with the same
+// texts and places built in toolkit code (platform/mfc/bench), in one run; prints the ratio of the medians of five
 // repetitions run interleaved (target: at most 1.5).  Each iteration builds
 // the page as a child of a shown window that lives for the whole run, shows
 // and paints it, then destroys it.
@@ -71,13 +71,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", rc.c_str(), error.c_str());
         return 1;
     }
+    if (!benchbase::PrepareQuestionnaire(CGLFXPGDlg::IDD)) {
+        std::fprintf(stderr, "%s: no questionnaire template\n", rc.c_str());
+        return 1;
+    }
     std::vector<char*> args = RatioArguments(argc, argv, 5);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatio(reporter, "questionnaire page from script / same radio buttons in code", "BM_QuestionnaireFromScript",
+    PrintRatio(reporter, "questionnaire page from script / same controls in code", "BM_QuestionnaireFromScript",
                "BM_QuestionnaireInCode", 1.5);
     return app.Exit(0);
 }
