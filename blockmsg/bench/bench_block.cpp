@@ -150,7 +150,6 @@ int main(int argc, char** argv)
     std::printf("\nencoded size %zu bytes; time ratios (codec / baseline):\n", EncodedSample().size());
     for (const char* codec : {"BM_BlockEncode", "BM_BlockDecode"})
         for (const char* base : {"BM_MemcpyBaseline", "BM_SnprintfBaseline"})
-            PrintRatio(reporter, (std::string(codec) + " / " + base).c_str(), codec, base, 0,
-                       RatioGoal::AtLeast);
+            PrintRatio(reporter, (std::string(codec) + " / " + base).c_str(), codec, base, 0);
     return 0;
 }

@@ -90,6 +90,7 @@ enum class RatioGoal { AtMost, AtLeast };
 // Prints "<what>: <wall ratio> (CPU <cpu ratio>) target <= <target> ok" for
 // the median times of `measured` over `baseline` (both benchmark names as
 // the reporter keeps them); true when the wall-time ratio meets the target.
+// A target of 0 prints the ratios alone (a figure without a target).
 // Prints nothing and gives false when either benchmark did not run.
 inline bool PrintRatio(const RatioReporter& reporter, const char* what, const std::string& measured,
                        const std::string& baseline, double target, RatioGoal goal = RatioGoal::AtMost)
@@ -104,6 +105,10 @@ inline bool PrintRatio(const RatioReporter& reporter, const char* what, const st
     const double cpu = mc != reporter.cpuTimes.end() && bc != reporter.cpuTimes.end() && bc->second > 0
                            ? mc->second / bc->second
                            : 0;
+    if (target <= 0) {
+        std::printf("%s: %.2f (CPU time %.2f)\n", what, wall, cpu);
+        return true;
+    }
     const bool met = goal == RatioGoal::AtMost ? wall <= target : wall >= target;
     std::printf("%s: %.2f (CPU time %.2f) target %s %.2f %s\n", what, wall, cpu,
                 goal == RatioGoal::AtMost ? "<=" : ">=", target, met ? "ok" : "MISSED");
