@@ -4,6 +4,8 @@
 // target of 500,000 lines a second on one thread.
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <ctime>
@@ -98,45 +100,30 @@ void BM_Baseline_Fwrite(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_Fwrite)->UseRealTime();
 
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end())
-                rates[run.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    RateReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::error_code ec;
     fs::remove_all(BenchDir(), ec);
 
-    const auto ours = reporter.rates.find("BM_Logger_RollingFile/real_time");
-    const auto base = reporter.rates.find("BM_Baseline_Fwrite/real_time");
-    if (ours == reporter.rates.end()) {
+    const auto ours = reporter.times.find("BM_Logger_RollingFile/real_time");
+    if (ours == reporter.times.end() || ours->second <= 0) {
         std::printf("logger: not measured\n");
         return 0;
     }
-    std::printf("logger to a rolling file: %.0f lines/s (target %.0f) %s\n", ours->second, kTarget,
-                ours->second >= kTarget ? "ok" : "BELOW TARGET");
-    if (base != reporter.rates.end() && base->second > 0)
-        std::printf("logger/plain fwrite: %.2f (plain fwrite %.0f lines/s)\n", ours->second / base->second,
-                    base->second);
+    const double rate = 1e9 / ours->second;   // the reporter keeps nanoseconds a line
+    std::printf("logger to a rolling file: %.0f lines/s (target %.0f) %s\n", rate, kTarget,
+                rate >= kTarget ? "ok" : "BELOW TARGET");
+    PrintRatio(reporter, "speed of the logger / plain fwrite", "BM_Baseline_Fwrite/real_time",
+               "BM_Logger_RollingFile/real_time", 0);
     return 0;
 }
