@@ -6,6 +6,7 @@
 // repetitions run interleaved (target <= 1.5).
 #include "CPrintView.h"
 #include "RatioReporter.h"
+#include "WndBenchSupport.h"
 
 #include <QApplication>
 #include <QFont>
@@ -41,6 +42,7 @@ std::vector<ReportLine> Lines()
 
 void BM_ReportModelPdf(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const std::vector<ReportLine> lines = Lines();
     const std::string path = TempPdf("report_bench_model.pdf");
     for (auto _ : state) {
@@ -61,6 +63,7 @@ void BM_ReportModelPdf(benchmark::State& state)
 // footer at (2500, 6650); 38 rows a page.
 void BM_QPainterPdf(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     constexpr int kRowsPerPage = 38;
     constexpr int kLinesPerPage = 2 * kRowsPerPage;
     const std::vector<ReportLine> lines = Lines();
@@ -108,9 +111,7 @@ BENCHMARK(BM_QPainterPdf)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    wndtest::BenchApplication app(argc, argv);
     std::vector<char*> args = RatioArguments(argc, argv, 5);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
@@ -118,5 +119,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatio(reporter, "report model PDF / QPainter into QPdfWriter", "BM_ReportModelPdf", "BM_QPainterPdf", 1.5);
-    return 0;
+    return app.Exit(0);
 }
