@@ -7,6 +7,8 @@
 // that drawing is lost on screen: the test that was running when Qt printed it
 // fails.  One printed while no test runs (set-up of a global environment,
 // teardown) fails the whole program.
+#include "bench/QtPainterWarning.h"
+
 #include <QApplication>
 #include <QString>
 #include <gtest/gtest.h>
@@ -19,16 +21,9 @@ namespace {
 QtMessageHandler g_previous = nullptr;
 std::atomic<int> g_outsideTests{0};
 
-bool IsPainterWarning(QtMsgType type, const QString& text)
-{
-    return type == QtWarningMsg &&
-           (text.startsWith(QLatin1String("QPainter::")) || text.contains(QLatin1String("paintEngine")) ||
-            text.startsWith(QLatin1String("QWidget::repaint: Recursive repaint")));
-}
-
 void FailOnPainterWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (IsPainterWarning(type, text)) {
+    if (IsQtPainterWarning(type, text)) {
         if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
             ADD_FAILURE() << "Qt painter warning: " << text.toStdString();
         else

@@ -46,6 +46,7 @@
 
 #include "CListCtrl.h"
 #include "CWnd.h"
+#include "QtPainterWarning.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -81,16 +82,10 @@ inline PainterWarnings& Warnings()
     return w;
 }
 
-inline bool IsPainterWarning(const QString& text)
-{
-    return text.contains(QLatin1String("QPainter")) || text.contains(QLatin1String("paintEngine")) ||
-           text.contains(QLatin1String("Paint device")) || text.contains(QLatin1String("QBackingStore"));
-}
-
 inline void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     PainterWarnings& w = Warnings();
-    if (type != QtDebugMsg && type != QtInfoMsg && IsPainterWarning(text)) {
+    if (IsQtPainterWarning(type, text)) {
         std::lock_guard<std::mutex> g(w.lock);
         if (w.count++ == 0)
             w.first = text.toStdString();
