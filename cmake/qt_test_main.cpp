@@ -8,6 +8,8 @@
 // left with a model that is gone.  The test that was running when Qt printed
 // one fails.  One printed while no test runs (set-up of a global environment,
 // teardown) fails the whole program.
+#include "bench/QtPainterWarning.h"
+
 #include <QApplication>
 #include <QString>
 #include <gtest/gtest.h>
@@ -20,17 +22,9 @@ namespace {
 QtMessageHandler g_previous = nullptr;
 std::atomic<int> g_outsideTests{0};
 
-bool IsPainterWarning(QtMsgType type, const QString& text)
-{
-    return type == QtWarningMsg &&
-           (text.startsWith(QLatin1String("QPainter::")) || text.contains(QLatin1String("paintEngine")) ||
-            text.startsWith(QLatin1String("QWidget::repaint: Recursive repaint")) ||
-            text.startsWith(QLatin1String("QItemSelectionModel:")));
-}
-
 void FailOnPainterWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (IsPainterWarning(type, text)) {
+    if (IsQtPainterWarning(type, text)) {
         if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
             ADD_FAILURE() << "Qt warning: " << text.toStdString();
         else

@@ -135,21 +135,14 @@ void BM_SnprintfBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_SnprintfBaseline);
 
-void PrintRatio(const RatioReporter& r, const char* what, const char* base)
-{
-    const auto a = r.cpuTimes.find(what);
-    const auto b = r.cpuTimes.find(base);
-    if (a == r.cpuTimes.end() || b == r.cpuTimes.end() || b->second <= 0)
-        return;
-    std::printf("%-16s / %-20s = %8.2f\n", what, base, a->second / b->second);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -157,6 +150,6 @@ int main(int argc, char** argv)
     std::printf("\nencoded size %zu bytes; time ratios (codec / baseline):\n", EncodedSample().size());
     for (const char* codec : {"BM_BlockEncode", "BM_BlockDecode"})
         for (const char* base : {"BM_MemcpyBaseline", "BM_SnprintfBaseline"})
-            PrintRatio(reporter, codec, base);
+            PrintRatio(reporter, (std::string(codec) + " / " + base).c_str(), codec, base, 0);
     return 0;
 }

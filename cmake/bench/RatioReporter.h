@@ -15,12 +15,19 @@
 //   int n = static_cast<int>(args.size());
 //   benchmark::Initialize(&n, args.data());
 //
+// PrintRatio prints a ratio of two of its benchmarks by wall time and by CPU
+// time (the load-independent figure) against a target:
+//
+//   const bool met = PrintRatio(reporter, "grid fill / plain table fill",
+//                               "BM_GridFill", "BM_PlainTableFill", 1.5);
+//
 // Every benchmark program of the tree gets this folder on its include path.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -75,4 +82,35 @@ inline std::vector<char*> RatioArguments(int argc, char** argv, int repetitions)
         args.push_back(interleave);
     }
     return args;
+}
+
+// Which way a ratio printed by PrintRatio is good.
+enum class RatioGoal { AtMost, AtLeast };
+
+// Prints "<what>: <wall ratio> (CPU <cpu ratio>) target <= <target> ok" for
+// the median times of `measured` over `baseline` (both benchmark names as
+// the reporter keeps them); true when the wall-time ratio meets the target.
+// A target of 0 prints the ratios alone (a figure without a target).
+// Prints nothing and gives false when either benchmark did not run.
+inline bool PrintRatio(const RatioReporter& reporter, const char* what, const std::string& measured,
+                       const std::string& baseline, double target, RatioGoal goal = RatioGoal::AtMost)
+{
+    const auto m = reporter.times.find(measured);
+    const auto b = reporter.times.find(baseline);
+    if (m == reporter.times.end() || b == reporter.times.end() || m->second <= 0 || b->second <= 0)
+        return false;
+    const double wall = m->second / b->second;
+    const auto mc = reporter.cpuTimes.find(measured);
+    const auto bc = reporter.cpuTimes.find(baseline);
+    const double cpu = mc != reporter.cpuTimes.end() && bc != reporter.cpuTimes.end() && bc->second > 0
+                           ? mc->second / bc->second
+                           : 0;
+    if (target <= 0) {
+        std::printf("%s: %.2f (CPU time %.2f)\n", what, wall, cpu);
+        return true;
+    }
+    const bool met = goal == RatioGoal::AtMost ? wall <= target : wall >= target;
+    std::printf("%s: %.2f (CPU time %.2f) target %s %.2f %s\n", what, wall, cpu,
+                goal == RatioGoal::AtMost ? "<=" : ">=", target, met ? "ok" : "MISSED");
+    return met;
 }

@@ -5,6 +5,8 @@
 #include "MD5.h"
 
 #include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
@@ -120,23 +122,6 @@ BENCHMARK(BM_DES_OpenSSL);
 BENCHMARK(BM_3DES_Ours);
 BENCHMARK(BM_3DES_OpenSSL);
 
-// Console output as usual, and the bytes per second of every run kept by name.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end())
-                rates[run.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -147,27 +132,26 @@ int main(int argc, char** argv)
     if (!OSSL_PROVIDER_load(nullptr, "legacy"))
         std::fprintf(stderr, "OpenSSL legacy provider not available: no single-DES reference\n");
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // Speed ours / OpenSSL's: OpenSSL's time over ours for the same bytes.
     struct Target {
         const char* name;
         double minimum;
     } const targets[] = {{"MD5", 0.6}, {"DES", 0.5}, {"3DES", 0.5}};
     for (const Target& t : targets) {
-        auto ours = reporter.rates.find(std::string("BM_") + t.name + "_Ours");
-        auto theirs = reporter.rates.find(std::string("BM_") + t.name + "_OpenSSL");
-        if (ours == reporter.rates.end() || theirs == reporter.rates.end() || theirs->second <= 0) {
-            std::printf("%s ours/OpenSSL: not measured\n", t.name);
-            continue;
-        }
-        double ratio = ours->second / theirs->second;
-        std::printf("%s ours/OpenSSL: %.2f (target %.1f) %s\n", t.name, ratio, t.minimum,
-                    ratio >= t.minimum ? "ok" : "BELOW TARGET");
+        const std::string what = std::string(t.name) + " speed ours / OpenSSL";
+        if (!PrintRatio(reporter, what.c_str(), std::string("BM_") + t.name + "_OpenSSL",
+                        std::string("BM_") + t.name + "_Ours", t.minimum, RatioGoal::AtLeast) &&
+            reporter.times.count(std::string("BM_") + t.name + "_OpenSSL") == 0)
+            std::printf("%s: not measured\n", what.c_str());
     }
     return 0;
 }

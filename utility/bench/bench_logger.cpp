@@ -107,9 +107,9 @@ BENCHMARK(BM_Baseline_FwriteFlush)->UseRealTime();
 int main(int argc, char** argv)
 {
     std::vector<char*> args = RatioArguments(argc, argv, 5);
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -117,20 +117,18 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::remove_all(BenchDir(), ec);
 
-    // Times per iteration are in nanoseconds (the default time unit): one
-    // line each.
-    const auto ours = reporter.times.find("BM_Logger_RollingFile");
-    const auto base = reporter.times.find("BM_Baseline_FwriteFlush");
+    const auto ours = reporter.times.find("BM_Logger_RollingFile/real_time");
+    const auto base = reporter.times.find("BM_Baseline_FwriteFlush/real_time");
     if (ours == reporter.times.end() || base == reporter.times.end() || ours->second <= 0) {
         std::printf("logger: not measured\n");
         return 0;
     }
+    // The reporter keeps nanoseconds a line.
     std::printf("per line, median of the runs: logger %.0f ns wall, %.0f ns CPU; fwrite+fflush %.0f ns wall, "
-                "%.0f ns CPU\n",
-                ours->second, reporter.cpuTimes["BM_Logger_RollingFile"], base->second,
-                reporter.cpuTimes["BM_Baseline_FwriteFlush"]);
-    const double ratio = base->second / ours->second;
-    std::printf("logger/fwrite+fflush (lines per second): %.2f (target %.2f) %s; logger %.0f lines/s\n", ratio,
-                kTargetRatio, ratio >= kTargetRatio ? "ok" : "BELOW TARGET", 1e9 / ours->second);
+                "%.0f ns CPU; logger %.0f lines/s\n",
+                ours->second, reporter.cpuTimes["BM_Logger_RollingFile/real_time"], base->second,
+                reporter.cpuTimes["BM_Baseline_FwriteFlush/real_time"], 1e9 / ours->second);
+    PrintRatio(reporter, "speed of the logger / fwrite+fflush per line", "BM_Baseline_FwriteFlush/real_time",
+               "BM_Logger_RollingFile/real_time", kTargetRatio, RatioGoal::AtLeast);
     return 0;
 }

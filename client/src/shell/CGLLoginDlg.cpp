@@ -62,6 +62,7 @@ BEGIN_MESSAGE_MAP(CGLLoginDlg, CPopupBaseDlg)
     ON_BN_CLICKED(IDC_LOGIN_COMMSETUP, &CGLLoginDlg::OnCommSetup)
     ON_WM_TIMER()
     ON_WM_MOVE()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CGLLoginDlg::CGLLoginDlg(CWnd* pParent) : CPopupBaseDlg(IDD, pParent), m_pHandler(&glTranHandler) {}
@@ -117,10 +118,13 @@ BOOL CGLLoginDlg::OnInitDialog()
         m_editPassword.SetFocus();
     else
         m_editUser.SetFocus();
-    CRect shown;
-    GetWindowRect(&shown);
-    ReportShown("login", shown.Width(), shown.Height());
     return FALSE;
+}
+
+void CGLLoginDlg::OnPaint()
+{
+    CPopupBaseDlg::OnPaint();
+    ReportFirstPaint(this, "login", m_bReportedShown);
 }
 
 void CGLLoginDlg::NewCaptcha()

@@ -88,9 +88,11 @@ protected:
     afx_msg void OnCommSetup();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnMove(int x, int y);
+    afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool m_bReportedShown = false;   // ReportFirstPaint
     bool CheckEntries(const CString& user, const CString& password, const CString& captcha);
 
     GLTranHandler::CGLTranHandler* m_pHandler;

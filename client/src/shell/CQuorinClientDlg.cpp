@@ -185,9 +185,6 @@ BOOL CQuorinClientDlg::OnInitDialog()
     LayoutAll();
     SetWindowText(GetAppTitle());
     SetTimer(kLockTimer, static_cast<UINT>(sessionInfo.lockPeriod));
-    CRect shown;
-    GetWindowRect(&shown);
-    ReportShown("main", shown.Width(), shown.Height());
     return TRUE;
 }
 
@@ -476,6 +473,7 @@ void CQuorinClientDlg::OnPaint()
 {
     if (!IsIconic()) {
         CDialog::OnPaint();
+        ReportFirstPaint(this, "main", m_bReportedShown);
         return;
     }
     CPaintDC dc(this);

@@ -163,6 +163,7 @@ private:
     CGuiBitmapButton m_group;   // the group's leader (no window)
     CBrush m_brush;
     HICON m_hIcon = nullptr;
+    bool m_bReportedShown = false;   // ReportFirstPaint
     COLORREF m_crBackground = 0;
     CDialog* m_pages[5] = {};
     HWND m_hPages[5] = {};

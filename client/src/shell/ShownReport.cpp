@@ -1,5 +1,7 @@
 #include "ShownReport.h"
 
+#include "CWnd.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,4 +29,14 @@ void ReportShown(const char* name, int width, int height)
         return;
     std::printf("shown %s %d %d %ld\n", name, width, height, ResidentKilobytes());
     std::fflush(stdout);
+}
+
+void ReportFirstPaint(CWnd* wnd, const char* name, bool& reported)
+{
+    if (reported || wnd == nullptr)
+        return;
+    reported = true;
+    CRect shown;
+    wnd->GetWindowRect(&shown);
+    ReportShown(name, shown.Width(), shown.Height());
 }

@@ -1,7 +1,7 @@
 // ShownReport: a start-up measuring aid.  When the environment variable
 // QUORIN_REPORT_SHOWN is set (to anything), the program writes one line to
-// standard output, flushed at once, as each of its top windows has been set
-// up and is about to show:
+// standard output, flushed at once, as each of its top windows paints for
+// the first time (its OnPaint calls ReportFirstPaint):
 //
 //   shown <name> <width> <height> <resident kB>
 //
@@ -12,6 +12,12 @@
 #pragma once
 
 void ReportShown(const char* name, int width, int height);
+
+class CWnd;
+
+// From a top window's OnPaint: the first call for a window reports it
+// (ReportShown with the window's size); `reported` is the window's own flag.
+void ReportFirstPaint(CWnd* wnd, const char* name, bool& reported);
 
 // The process's resident memory in kB (VmRSS), or 0 when unknown.
 long ResidentKilobytes();

@@ -142,17 +142,14 @@ BENCHMARK(BM_LibxlsxwriterDirect)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Data();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto standIn = reporter.times.find("BM_StandInExport");
-    const auto direct = reporter.times.find("BM_LibxlsxwriterDirect");
-    if (standIn != reporter.times.end() && direct != reporter.times.end() && direct->second > 0) {
-        const double ratio = standIn->second / direct->second;
-        std::printf("stand-in / libxlsxwriter export of %d rows: %.2f (target <= 1.30) %s\n", kRows, ratio,
-                    ratio <= 1.3 ? "ok" : "ABOVE TARGET");
-    }
+    PrintRatio(reporter, "stand-in / libxlsxwriter export of 10,000 rows", "BM_StandInExport",
+               "BM_LibxlsxwriterDirect", 1.3);
     std::error_code ec;
     std::filesystem::remove_all(g_folder, ec);
     benchmark::Shutdown();

@@ -7,9 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,32 +86,24 @@ BENCHMARK(BM_QuoteDecode);
 BENCHMARK(BM_TradeCopyBaseline);
 BENCHMARK(BM_TradeEncodeDecode);
 
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& r : runs)
-            rates[r.benchmark_name()] = r.iterations / (r.real_accumulated_time > 0 ? r.real_accumulated_time : 1);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> rates;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        double base = reporter.rates[b];
-        return base > 0 ? reporter.rates[a] / base : 0.0;
-    };
-    std::printf("quotation decode: %.0f/s, ratio to copy baseline %.3f\n", reporter.rates["BM_QuoteDecode"],
-                ratio("BM_QuoteDecode", "BM_QuoteCopyBaseline"));
-    std::printf("trade encode+decode (300-byte body): %.0f/s, ratio to copy baseline %.3f\n",
-                reporter.rates["BM_TradeEncodeDecode"], ratio("BM_TradeEncodeDecode", "BM_TradeCopyBaseline"));
     benchmark::Shutdown();
+    const double quote = reporter.times["BM_QuoteDecode"];
+    const double trade = reporter.times["BM_TradeEncodeDecode"];
+    if (quote > 0)
+        std::printf("quotation decode: %.0f/s\n", 1e9 / quote);
+    if (trade > 0)
+        std::printf("trade encode+decode (300-byte body): %.0f/s\n", 1e9 / trade);
+    PrintRatio(reporter, "speed of quotation decode / copy baseline", "BM_QuoteCopyBaseline", "BM_QuoteDecode", 0);
+    PrintRatio(reporter, "speed of trade encode+decode / copy baseline", "BM_TradeCopyBaseline",
+               "BM_TradeEncodeDecode", 0);
     return 0;
 }

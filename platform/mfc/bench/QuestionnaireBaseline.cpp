@@ -1,63 +1,133 @@
 #include "QuestionnaireBaseline.h"
 
+#include "CResourceScript.h"
 #include "CWnd.h"
+#include "GbkText.h"
+#include "WndBenchSupport.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
 
+#include <vector>
+
 namespace benchbase {
 
 namespace {
 
-// Options of each of the ten questions.
-constexpr int kOptions[10] = {4, 5, 4, 4, 5, 4, 4, 4, 3, 5};
+enum class Kind { Label, Radio, Push };
 
-QRect R(int x, int y, int cx, int cy)
+struct Control {
+    Kind kind = Kind::Label;
+    QString text;
+    QRect rect;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool group = false;   // a radio button that starts a new group
+};
+
+struct Page {
+    QRect rect;
+    QString fontFace;
+    bool scroll = false;
+    std::vector<Control> controls;
+};
+
+Page g_page;
+
+QRect Pixels(int x, int y, int cx, int cy)
 {
-    auto px = [](int v) { return (v * 6 + 2) / 4; };
-    auto py = [](int v) { return (v * 12 + 4) / 8; };
-    return QRect(px(x), py(y), px(cx), py(cy));
+    return QRect(mfc::CResourceScript::DluToPixelsX(x), mfc::CResourceScript::DluToPixelsY(y),
+                 mfc::CResourceScript::DluToPixelsX(cx), mfc::CResourceScript::DluToPixelsY(cy));
+}
+
+QString Text(const CString& gbk)
+{
+    return QString::fromStdU16String(mfc::GbkToUtf16(gbk.View()));
 }
 
 } // namespace
 
+bool PrepareQuestionnaire(UINT templateId)
+{
+    const mfc::DialogTemplate* t = mfc::CResourceScript::Global().FindDialog(templateId);
+    if (t == nullptr)
+        return false;
+    g_page.rect = Pixels(0, 0, t->cx, t->cy);
+    g_page.fontFace = Text(t->fontFace);
+    g_page.scroll = (t->style & WS_VSCROLL) != 0;
+    bool groupStarts = true;
+    for (const mfc::DialogItemTemplate& item : t->items) {
+        Control c;
+        c.text = Text(item.text);
+        c.rect = Pixels(item.x, item.y, item.cx, item.cy);
+        if (item.className.CompareNoCase("Button") == 0) {
+            const DWORD type = item.style & BS_TYPEMASK;
+            if (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON) {
+                c.kind = Kind::Radio;
+                c.group = groupStarts || (item.style & WS_GROUP) != 0;
+                groupStarts = false;
+            } else {
+                c.kind = Kind::Push;
+                groupStarts = true;
+            }
+        } else {
+            c.kind = Kind::Label;
+            const DWORD type = item.style & SS_TYPEMASK;
+            c.align = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+            groupStarts = true;
+        }
+        g_page.controls.push_back(std::move(c));
+    }
+    return true;
+}
+
 void OpenQuestionnaireInCode(CWnd* host)
 {
     auto* page = new QWidget(host ? host->GetQWidget() : nullptr);
-    page->setGeometry(R(0, 0, 663, 549));
-    auto* heading = new QLabel(QStringLiteral(u"客户风险评估问卷"), page);
-    heading->setGeometry(R(230, 20, 200, 12));
-    auto* intro = new QLabel(QStringLiteral(u"以下10个问题将根据您的财务状况、投资经验、投资风格、风险偏好和风险承受能力等对您进行风险评估"), page);
-    intro->setWordWrap(true);
-    intro->setGeometry(R(15, 75, 630, 40));
-    int y[2] = {120, 120};
-    for (int q = 0; q < 10; ++q) {
-        const int col = q < 5 ? 0 : 1;
-        const int x = col == 0 ? 15 : 340;
-        auto* caption = new QLabel(QStringLiteral(u"%1、问题").arg(q + 1), page);
-        caption->setGeometry(R(x, y[col], 305, 10));
-        y[col] += 13;
-        auto* group = new QButtonGroup(page);
-        for (int o = 0; o < kOptions[q]; ++o) {
-            auto* radio = new QRadioButton(QStringLiteral(u"%1 选项").arg(QChar('A' + o)), page);
-            radio->setGeometry(R(x + 10, y[col], 295, 10));
-            group->addButton(radio, o);
-            y[col] += 12;
+    QFont font(g_page.fontFace);
+    font.setPixelSize(12);
+    page->setFont(font);
+    page->setGeometry(g_page.rect);
+    QButtonGroup* group = nullptr;
+    for (const Control& c : g_page.controls) {
+        switch (c.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(c.text, page);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(c.align | Qt::AlignTop);
+            label->setGeometry(c.rect);
+            break;
         }
-        y[col] += 6;
+        case Kind::Radio: {
+            if (c.group || group == nullptr)
+                group = new QButtonGroup(page);
+            auto* radio = new QRadioButton(c.text, page);
+            radio->setGeometry(c.rect);
+            group->addButton(radio);
+            break;
+        }
+        case Kind::Push: {
+            auto* push = new QPushButton(c.text, page);
+            push->setGeometry(c.rect);
+            break;
+        }
+        }
     }
-    auto* submit = new QPushButton(QStringLiteral(u"提交"), page);
-    submit->setGeometry(R(300, 512, 60, 16));
-    auto* bar = new QScrollBar(Qt::Vertical, page);
-    bar->setRange(0, 55);
+    if (g_page.scroll) {
+        auto* bar = new QScrollBar(Qt::Vertical, page);
+        bar->setGeometry(g_page.rect.width() - 16, 0, 16, g_page.rect.height());
+        bar->setRange(0, 55);
+    }
     page->show();
+    wndtest::PaintNow(page);
     delete page;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    wndtest::DeleteDestroyed();
 }
 
 } // namespace benchbase

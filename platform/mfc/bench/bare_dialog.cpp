@@ -1,12 +1,13 @@
 // The start-up benchmark's baseline: a bare Qt program that shows one empty
-// dialog of the size given on the command line and, as the dialog shows,
-// writes "shown dialog <width> <height> <resident kB>" to standard output.
+// dialog of the size given on the command line and, at the dialog's first
+// paint, writes "shown dialog <width> <height> <resident kB>" to standard
+// output.
 // It then ends by itself.
 //
 //   bench_bare_dialog <width> <height>
 #include <QApplication>
 #include <QDialog>
-#include <QShowEvent>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -34,13 +35,19 @@ long ResidentKilobytes()
 
 class BareDialog : public QDialog {
 protected:
-    void showEvent(QShowEvent* event) override
+    void paintEvent(QPaintEvent* event) override
     {
-        QDialog::showEvent(event);
+        QDialog::paintEvent(event);
+        if (m_reported)
+            return;
+        m_reported = true;
         std::printf("shown dialog %d %d %ld\n", width(), height(), ResidentKilobytes());
         std::fflush(stdout);
         QTimer::singleShot(0, this, &QDialog::accept);
     }
+
+private:
+    bool m_reported = false;
 };
 
 } // namespace

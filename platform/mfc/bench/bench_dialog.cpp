@@ -1,9 +1,11 @@
 // Opening a dialog from the resource script against the same dialog built
-// in code as a plain QDialog, in one run; prints the ratio (target: at most
-// 2).  The script is read once, as the program does at start-up; each
-// iteration builds the window and its seven controls, then destroys it.
+// in code as a plain QDialog, in one run; prints the ratio of the medians of
+// five repetitions run interleaved (target: at most 2).  The script is read
+// once, as the program does at start-up; each iteration builds the window
+// and its seven controls, shows and paints it, then destroys it.
 #include "CDialog.h"
 #include "CResourceScript.h"
+#include "WndBenchSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,29 +22,32 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 const UINT kLogin = 216;   // IDD_LOGIN of the fixture script
 
-void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 void BM_DialogFromScript(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     for (auto _ : state) {
         CDialog dlg(kLogin);
         if (!dlg.Create(kLogin)) {
             state.SkipWithError("template missing");
             break;
         }
+        dlg.ShowWindow(SW_SHOW);
+        wndtest::PaintNow(dlg);
         dlg.DestroyWindow();
-        Flush();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_DialogFromScript);
 
 void BM_QDialogInCode(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     for (auto _ : state) {
         auto* dlg = new QDialog;
         dlg->setWindowTitle(QString::fromUtf8("登录窗口"));
@@ -69,8 +74,10 @@ void BM_QDialogInCode(benchmark::State& state)
         quit->setGeometry(165, 143, 75, 21);
         QObject::connect(login, &QPushButton::clicked, dlg, &QDialog::accept);
         QObject::connect(quit, &QPushButton::clicked, dlg, &QDialog::reject);
+        dlg->show();
+        wndtest::PaintNow(dlg);
         delete dlg;
-        Flush();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_QDialogInCode);
@@ -79,21 +86,18 @@ BENCHMARK(BM_QDialogInCode);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    wndtest::BenchApplication app(argc, argv);
     std::string error;
     if (!mfc::CResourceScript::Global().LoadFile(QUORIN_BENCH_FIXTURE_RC, &error)) {
         std::fprintf(stderr, "%s: %s\n", QUORIN_BENCH_FIXTURE_RC, error.c_str());
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double script = reporter.times["BM_DialogFromScript"];
-    const double code = reporter.times["BM_QDialogInCode"];
-    if (script > 0 && code > 0)
-        std::printf("dialog from script / QDialog in code: %.2f (target <= 2.00)\n", script / code);
     benchmark::Shutdown();
-    return 0;
+    PrintRatio(reporter, "dialog from script / QDialog in code", "BM_DialogFromScript", "BM_QDialogInCode", 2.0);
+    return app.Exit(0);
 }

@@ -1,123 +1,106 @@
 // Filling a 10,000-row, 8-column report list (CListCtrl: InsertItem plus
-// SetItemText per cell, then the event loop turn that shows the rows)
-// against filling a plain QTableWidget with the same texts in the same run.
-// Prints the ratio of the two mean times; the layer's target is at most 1.5.
+// SetItemText per cell, then the event-loop turn and the window painted)
+// against filling a plain QTableWidget with the same texts in the same run
+// (WndPlainTableFill.h).  Each side's window is made, shown and painted
+// before its clock starts.  Prints the ratio of the medians of five
+// repetitions run interleaved; the layer's target is at most 1.5.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTableWidget>
+#include "RatioReporter.h"
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "CListCtrl.h"
-#include "GbkText.h"
 #include "WndBenchSupport.h"
+#include "WndPlainTableFill.h"
 
 namespace {
 
 constexpr int kRows = 10000;
 constexpr int kCols = 8;
+constexpr int kColumnWidth = 90;
 
-struct Texts {
-    std::vector<std::string> gbk;  // row-major, kRows * kCols
-    std::vector<QString> qt;
-    Texts()
-    {
-        gbk.reserve(kRows * kCols);
-        qt.reserve(kRows * kCols);
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c) {
-                // Literals are GBK (the execution character set); Qt gets UTF-8.
-                const std::string text = c == 1 ? "黄金延期" + std::to_string(r) : "Au" + std::to_string(r * 10 + c);
-                gbk.push_back(text);
-                qt.push_back(QString::fromStdString(mfc::GbkToUtf8(text)));
-            }
-    }
-};
-
-const Texts& texts()
+// GBK texts (the execution character set), kRows rows of kCols.
+const std::vector<std::vector<CString>>& Texts()
 {
-    static const Texts t;
-    return t;
+    static const std::vector<std::vector<CString>> texts = [] {
+        std::vector<std::vector<CString>> rows;
+        rows.reserve(kRows);
+        for (int r = 0; r < kRows; ++r) {
+            std::vector<CString> row;
+            for (int c = 0; c < kCols; ++c)
+                row.emplace_back((c == 1 ? "黄金延期" + std::to_string(r) : "Au" + std::to_string(r * 10 + c)).c_str());
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }();
+    return texts;
 }
-
-struct Totals {
-    double seconds = 0;
-    long long runs = 0;
-    double mean() const { return runs ? seconds / double(runs) : 0; }
-};
-Totals g_list, g_table;
 
 class Parent : public CWnd {};
 
 void BM_CListCtrlFill(benchmark::State& state)
 {
-    const Texts& t = texts();
+    const wndtest::PaintingCheck painting(state);
+    const std::vector<std::vector<CString>>& t = Texts();
     for (auto _ : state) {
+        state.PauseTiming();
         Parent parent;
         parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
         CListCtrl list;
         list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 800, 600), &parent, 1);
         for (int c = 0; c < kCols; ++c)
-            list.InsertColumn(c, "列", LVCFMT_LEFT, 90);
-        QApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
+            list.InsertColumn(c, "列", LVCFMT_LEFT, kColumnWidth);
+        wndtest::PaintNow(parent);
+        state.ResumeTiming();
         for (int r = 0; r < kRows; ++r) {
-            const std::string* row = &t.gbk[size_t(r) * kCols];
-            const int at = list.InsertItem(r, row[0].c_str());
+            const std::vector<CString>& row = t[std::size_t(r)];
+            const int at = list.InsertItem(r, row[0]);
             for (int c = 1; c < kCols; ++c)
-                list.SetItemText(at, c, row[c].c_str());
+                list.SetItemText(at, c, row[std::size_t(c)]);
         }
-        QApplication::processEvents();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        g_list.seconds += took.count();
-        ++g_list.runs;
+        if (wndtest::ShowListNow(list) != kRows)
+            state.SkipWithError("rows missing");
+        state.PauseTiming();
         parent.DestroyWindow();
         wndtest::DeleteDestroyed();
+        state.ResumeTiming();
     }
 }
 
 void BM_QTableWidgetFill(benchmark::State& state)
 {
-    const Texts& t = texts();
+    const wndtest::PaintingCheck painting(state);
+    static const wndtest::PlainTableFill fill(Texts(), kColumnWidth);
     for (auto _ : state) {
-        QTableWidget table;
-        table.resize(800, 600);
-        table.setColumnCount(kCols);
-        table.show();
-        QApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        table.setRowCount(kRows);
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c)
-                table.setItem(r, c, new QTableWidgetItem(t.qt[size_t(r) * kCols + size_t(c)]));
-        QApplication::processEvents();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        g_table.seconds += took.count();
-        ++g_table.runs;
+        state.PauseTiming();
+        {
+            wndtest::PlainTable shown(CSize(800, 600), CRect(0, 0, 800, 600), fill.Columns(), fill.ColumnWidth());
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(fill.Fill(shown));
+            state.PauseTiming();
+        }
+        wndtest::DeleteDestroyed();
+        state.ResumeTiming();
     }
 }
 
-BENCHMARK(BM_CListCtrlFill)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_QTableWidgetFill)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CListCtrlFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_QTableWidgetFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    texts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    wndtest::BenchApplication app(argc, argv);
+    Texts();
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (g_list.runs && g_table.runs)
-        std::printf("CListCtrl fill / QTableWidget fill = %.2f (target <= 1.5)\n", g_list.mean() / g_table.mean());
-    return 0;
+    PrintRatio(reporter, "CListCtrl fill / QTableWidget fill", "BM_CListCtrlFill", "BM_QTableWidgetFill", 1.5);
+    return app.Exit(0);
 }

@@ -1,10 +1,12 @@
 // Opening a business page of 40 controls of mixed classes from the resource
 // script (bench.rc) against the same widgets built in Qt code, in one run;
-// prints the ratio (target: at most 1.5).  Each iteration builds the page as
-// a child of a window that lives for the whole run, then destroys it and
-// lets Qt delete the widgets.
+// prints the ratio of the medians of five repetitions run interleaved
+// (target: at most 1.5).  Each iteration builds the page as a child of a
+// shown window that lives for the whole run, shows and paints it, then
+// destroys it and lets Qt delete the widgets.
 #include "CDialog.h"
 #include "CResourceScript.h"
+#include "WndBenchSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,18 +30,17 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 const UINT kPage = 700;   // IDD_BENCH_PAGE of bench.rc
 
-void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 CWnd* Host()
 {
     static CWnd* host = [] {
         auto* w = new CWnd;
-        w->CreateEx(0, "Host", "", WS_POPUP, CRect(0, 0, 900, 600), nullptr, 0);
+        w->CreateEx(0, "Host", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 600), nullptr, 0);
         return w;
     }();
     return host;
@@ -47,14 +48,17 @@ CWnd* Host()
 
 void BM_PageFromScript(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     for (auto _ : state) {
         CDialog page;
         if (!page.Create(kPage, Host())) {
             state.SkipWithError("template missing");
             break;
         }
+        page.ShowWindow(SW_SHOW);
+        wndtest::PaintNow(page);
         page.DestroyWindow();
-        Flush();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_PageFromScript);
@@ -133,6 +137,7 @@ QListWidget* List(QWidget* page, QRect r)
 
 void BM_PageInCode(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const Qt::Alignment right = Qt::AlignRight, left = Qt::AlignLeft;
     for (auto _ : state) {
         auto* page = new QWidget(Host()->GetQWidget());
@@ -189,8 +194,10 @@ void BM_PageInCode(benchmark::State& state)
         Push(page, "提交", R(470, 320, 50, 16));
         Push(page, "取消", R(470, 340, 50, 16))->setEnabled(false);
         Combo(page, R(320, 350, 130, 80), false);
+        page->show();
+        wndtest::PaintNow(page);
         delete page;
-        Flush();
+        wndtest::DeleteDestroyed();
     }
 }
 BENCHMARK(BM_PageInCode);
@@ -199,21 +206,18 @@ BENCHMARK(BM_PageInCode);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    wndtest::BenchApplication app(argc, argv);
     std::string error;
     if (!mfc::CResourceScript::Global().LoadFile(QUORIN_BENCH_PAGE_RC, &error)) {
         std::fprintf(stderr, "%s: %s\n", QUORIN_BENCH_PAGE_RC, error.c_str());
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double script = reporter.times["BM_PageFromScript"];
-    const double code = reporter.times["BM_PageInCode"];
-    if (script > 0 && code > 0)
-        std::printf("40-control page from script / same widgets in code: %.2f (target <= 1.50)\n", script / code);
     benchmark::Shutdown();
-    return 0;
+    PrintRatio(reporter, "40-control page from script / same widgets in code", "BM_PageFromScript", "BM_PageInCode", 1.5);
+    return app.Exit(0);
 }

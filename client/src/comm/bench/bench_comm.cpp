@@ -5,8 +5,9 @@
 //                            point and the handler's Forward to one receiver
 //   BM_ShortFrame3Des        framing and 3DES of a 300-byte request body and
 //                            decrypting the answer (no sockets)
-// The hand-over rate divided by the decode-only rate is the cost ratio of
-// everything around the decoder.
+// Prints the hand-over rate divided by the decode-only rate (the share of
+// the decoder in the whole path), by wall and by CPU time, from the medians
+// of five repetitions run interleaved.
 #include "CBroadcastPacket.h"
 #include "CCommHandler.h"
 #include "CProcessInterfaceYC.h"
@@ -17,7 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstring>
+#include <vector>
 #include <string>
 
 namespace {
@@ -106,4 +110,17 @@ BENCHMARK(BM_ShortFrame3Des);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintRatio(reporter, "speed of the broadcast hand-over / decoding alone", "BM_BroadcastDecodeOnly",
+               "BM_BroadcastHandOver", 0);
+    return 0;
+}

@@ -10,16 +10,15 @@
 #include "CCGJYMXCHXDlg.h"
 #include "CDetailPaging.h"
 #include "DepositeMagPkt.h"
-#include "QtTableBaseline.h"
 #include "RatioReporter.h"
 #include "WndBenchSupport.h"
+#include "WndPlainTableFill.h"
 
 #include "AppFolder.h"
 #include "CResourceScript.h"
 #include "CWnd.h"
 #include "GbkText.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +29,6 @@
 namespace {
 
 constexpr int kRows = 1000;
-constexpr int kCols = 5;
 
 std::string Pad(const std::string& s, std::size_t n)
 {
@@ -39,7 +37,7 @@ std::string Pad(const std::string& s, std::size_t n)
 
 struct Answers {
     std::vector<std::string> bodies;
-    std::vector<std::string> utf8;   // the grid's texts, row-major
+    std::vector<std::vector<CString>> texts;   // the grid's texts
     Answers()
     {
         int row = 0;
@@ -55,9 +53,12 @@ struct Answers {
         for (const std::string& b : bodies) {
             DepositeMagPkt::tagRsp1008 rsp;
             rsp.SetBody(b);
-            for (const auto& r : rsp.rows)
+            for (const auto& r : rsp.rows) {
+                std::vector<CString> row;
                 for (const std::string& t : CDetailPaging::RowTexts(r))
-                    utf8.push_back(mfc::GbkToUtf8(t));
+                    row.emplace_back(t.c_str());
+                texts.push_back(std::move(row));
+            }
         }
     }
 };
@@ -72,17 +73,18 @@ class Parent : public CWnd {};
 
 void BM_CustodyDetailsShow(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const Answers& a = answers();
     for (auto _ : state) {
+        state.PauseTiming();
         Parent parent;
         parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
         auto* page = new CCGJYMXCHXDlg(1);
         page->Create(CCGJYMXCHXDlg::IDD_TODAY, &parent);
         page->ShowWindow(SW_SHOW);
         page->MoveWindow(0, 0, 800, 600);
-        qtbaseline::ProcessEvents();   // showing, then its first paint
-        qtbaseline::ProcessEvents();
-        const auto start = std::chrono::steady_clock::now();
+        wndtest::PaintNow(parent);
+        state.ResumeTiming();
         std::vector<DepositeMagPkt::tagDetailRow> rows;
         rows.reserve(kRows);
         for (const std::string& body : a.bodies) {
@@ -91,33 +93,40 @@ void BM_CustodyDetailsShow(benchmark::State& state)
             rows.insert(rows.end(), std::make_move_iterator(rsp.rows.begin()), std::make_move_iterator(rsp.rows.end()));
         }
         page->ShowRows(rows);
-        qtbaseline::ProcessEvents();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (page->Grid().GetItemCount() != kRows)
+        if (wndtest::ShowListNow(page->Grid()) != kRows)
             state.SkipWithError("rows missing");
-        state.SetIterationTime(took.count());
+        state.PauseTiming();
         parent.DestroyWindow();
         wndtest::DeleteDestroyed();
+        state.ResumeTiming();
     }
 }
 
 void BM_PlainTableFill(benchmark::State& state)
 {
-    const Answers& a = answers();
+    const wndtest::PaintingCheck painting(state);
+    static const wndtest::PlainTableFill fill(answers().texts, 120);
     for (auto _ : state) {
-        const double took = qtbaseline::FillTable(a.utf8, kRows, kCols);
-        state.SetIterationTime(took);
+        state.PauseTiming();
+        {
+            wndtest::PlainTable shown(CSize(800, 600), CRect(0, 0, 800, 600), fill.Columns(), fill.ColumnWidth());
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(fill.Fill(shown));
+            state.PauseTiming();
+        }
+        wndtest::DeleteDestroyed();
+        state.ResumeTiming();
     }
 }
 
-BENCHMARK(BM_CustodyDetailsShow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PlainTableFill)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CustodyDetailsShow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PlainTableFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qtbaseline::StartApplication(argc, argv);
+    wndtest::BenchApplication app(argc, argv);
     std::string error;
     if (!mfc::CResourceScript::Global().LoadFile(
             (std::filesystem::path(QUORIN_CLIENT_RES_DIR) / "QuorinClient.rc").string(), &error)) {
@@ -139,12 +148,9 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double page = reporter.times["BM_CustodyDetailsShow"];
-    const double table = reporter.times["BM_PlainTableFill"];
-    if (page > 0 && table > 0)
-        std::printf("custody details shown / plain table fill = %.2f (target <= 1.5)\n", page / table);
+    PrintRatio(reporter, "custody details shown / plain table fill", "BM_CustodyDetailsShow", "BM_PlainTableFill",
+               1.5);
     mfc::SetAppFolder("");
     std::filesystem::remove_all(folder, ec);
-    qtbaseline::StopApplication();
-    return 0;
+    return app.Exit(0);
 }

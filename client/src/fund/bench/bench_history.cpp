@@ -1,6 +1,6 @@
 // A 1,000-row history answer (A010) decoded into the history grid -- the
 // answer read into its rows, every cell formatted, the grid filled and its
-// first screen painted -- against filling the toolkit's plain item table
+// window painted -- against filling the toolkit's plain item table
 // with the same ready texts, in the same run.  Prints the ratio of the two
 // times, each the median of five repetitions run interleaved (target: at
 // most 1.5, decoding included).
@@ -80,6 +80,7 @@ const wndtest::PlainTableFill& Baseline()
 
 void BM_HistoryDecodeAndFill(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     for (auto _ : state) {
         CWnd parent;
         parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0);
@@ -90,7 +91,8 @@ void BM_HistoryDecodeAndFill(benchmark::State& state)
         FundsPkt::tagRsp1010 rsp;
         rsp.SetBody(Answer());
         FillHistoryGrid(grid, rsp.rows);
-        benchmark::DoNotOptimize(wndtest::ShowListNow(grid));
+        if (wndtest::ShowListNow(grid) != kRows)
+            state.SkipWithError("rows missing");
         parent.DestroyWindow();
         wndtest::DeleteDestroyed();
     }
@@ -99,6 +101,7 @@ BENCHMARK(BM_HistoryDecodeAndFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_PlainTableFill(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const wndtest::PlainTableFill& baseline = Baseline();
     for (auto _ : state)
         benchmark::DoNotOptimize(baseline.Run(CSize(640, 480), CRect(0, 0, 620, 460)));
@@ -116,13 +119,8 @@ int main(int argc, char** argv)
     Baseline();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto grid = reporter.times.find("BM_HistoryDecodeAndFill");
-    const auto table = reporter.times.find("BM_PlainTableFill");
-    if (grid != reporter.times.end() && table != reporter.times.end() && table->second > 0) {
-        const double ratio = grid->second / table->second;
-        std::printf("history answer decoded into the grid / plain table fill of %d rows: %.2f (target <= 1.50) %s\n",
-                    kRows, ratio, ratio <= 1.5 ? "ok" : "ABOVE TARGET");
-    }
+    PrintRatio(reporter, "history answer decoded into the grid / plain table fill of 1,000 rows",
+               "BM_HistoryDecodeAndFill", "BM_PlainTableFill", 1.5);
     benchmark::Shutdown();
-    return 0;
+    return app.Exit(0);
 }

@@ -1,10 +1,10 @@
 // Opening the risk questionnaire page (template 201 of the resource script:
 // 42 radio buttons in ten groups, their captions, the header labels and the
-// submit button) against a plain page with the same radio buttons built in
-// toolkit code, in one run; prints the ratio of the medians of five
-// repetitions run interleaved (target: at most 2).  Each
-// iteration builds the page as a child of a window that lives for the whole
-// run, then destroys it.
+// submit button) against a plain page of the same controls with the same
+// texts and places built in toolkit code (platform/mfc/bench), in one run; prints the ratio of the medians of five
+// repetitions run interleaved (target: at most 1.5).  Each iteration builds
+// the page as a child of a shown window that lives for the whole run, shows
+// and paints it, then destroys it.
 #include "AppFolder.h"
 #include "CGLFXPGDlg.h"
 #include "CResourceScript.h"
@@ -26,7 +26,7 @@ CWnd* Host()
 {
     static CWnd* host = [] {
         auto* w = new CWnd;
-        w->CreateEx(0, "Host", "", WS_POPUP, CRect(0, 0, 1000, 900), nullptr, 0);
+        w->CreateEx(0, "Host", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1000, 900), nullptr, 0);
         return w;
     }();
     return host;
@@ -34,6 +34,7 @@ CWnd* Host()
 
 void BM_QuestionnaireFromScript(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     for (auto _ : state) {
         auto* page = new CGLFXPGDlg();   // deletes itself with its window
         if (!page->Create(CGLFXPGDlg::IDD, Host())) {
@@ -42,6 +43,7 @@ void BM_QuestionnaireFromScript(benchmark::State& state)
             break;
         }
         page->ShowWindow(SW_SHOW);
+        wndtest::PaintNow(*page);
         page->DestroyWindow();
         wndtest::Pump();
         wndtest::DeleteDestroyed();
@@ -51,6 +53,7 @@ BENCHMARK(BM_QuestionnaireFromScript)->Unit(benchmark::kMillisecond);
 
 void BM_QuestionnaireInCode(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     for (auto _ : state)
         benchbase::OpenQuestionnaireInCode(Host());
 }
@@ -68,16 +71,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", rc.c_str(), error.c_str());
         return 1;
     }
+    if (!benchbase::PrepareQuestionnaire(CGLFXPGDlg::IDD)) {
+        std::fprintf(stderr, "%s: no questionnaire template\n", rc.c_str());
+        return 1;
+    }
     std::vector<char*> args = RatioArguments(argc, argv, 5);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double script = reporter.times["BM_QuestionnaireFromScript"];
-    const double code = reporter.times["BM_QuestionnaireInCode"];
-    if (script > 0 && code > 0)
-        std::printf("questionnaire page from script / same radio buttons in code: %.2f (target <= 2.00) %s\n",
-                    script / code, script / code <= 2.0 ? "ok" : "ABOVE TARGET");
     benchmark::Shutdown();
-    return 0;
+    PrintRatio(reporter, "questionnaire page from script / same controls in code", "BM_QuestionnaireFromScript",
+               "BM_QuestionnaireInCode", 1.5);
+    return app.Exit(0);
 }

@@ -2,22 +2,26 @@
 // same run (not a timed test: it reports ratios).
 //
 //  * start to login window: wall time from starting QuorinClient until its
-//    login window reports that it shows, against bench_bare_dialog showing
-//    one empty dialog of the login window's size.  Medians of several
-//    alternating runs.
+//    login window reports its first paint, against bench_bare_dialog
+//    reporting the first paint of one empty dialog of the login window's
+//    size.  Medians of several alternating runs.
 //  * resident memory at the main window: VmRSS of bench_startup_main (the
-//    program's application object with the login answered OK) as the main
-//    window shows, against the bare program's VmRSS as its dialog shows.
+//    program logging in to the simulated front end as a user would) with
+//    the main window and its first page shown and painted, against the bare
+//    program's VmRSS at its dialog's first paint; beside it, the program's
+//    VmRSS once it has opened and painted the gold page.
 //
 // Both client processes run from a scratch run folder laid out like
 // scripts/run-client's (the program, res/, skin/ and the Config.ini that the
 // simulated front end writes), with the simulated front end running, on the
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.  The programs
-// say "shown" through the QUORIN_REPORT_SHOWN lines (ShownReport.h).
+// say "shown" through the QUORIN_REPORT_SHOWN lines (ShownReport.h); the
+// helper writes "memory main ..." and "memory gold ..." lines.
 //
 //   bench_startup [runs]      (default 10)
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,15 +73,21 @@ Child Start(const std::string& program, const std::vector<std::string>& args, co
     return {pid, fds[0]};
 }
 
-void Stop(Child& child)
+// Ends the child; gives the CPU seconds (user and system) it used.
+double Stop(Child& child)
 {
+    double cpu = 0;
     if (child.pid > 0) {
         ::kill(child.pid, SIGKILL);
-        ::waitpid(child.pid, nullptr, 0);
+        rusage usage{};
+        if (::wait4(child.pid, nullptr, 0, &usage) > 0)
+            cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     }
     if (child.out >= 0)
         ::close(child.out);
     child = {};
+    return cpu;
 }
 
 // The first line of the child's output that starts with `prefix`, waiting
@@ -109,29 +119,45 @@ std::optional<std::string> WaitLine(Child& child, const std::string& prefix, std
 
 struct Shown {
     double seconds = 0;
+    double cpuSeconds = 0;   // the process's CPU time up to the line (and its end)
     int width = 0;
     int height = 0;
     long residentKb = 0;
 };
 
-// Starts a program and waits for its "shown <name>" line.
-std::optional<Shown> RunUntilShown(const std::string& program, const std::vector<std::string>& args,
-                                   const std::string& dir, const std::string& name)
+// Starts a program and waits for a line starting with each prefix, in
+// order; the time is that of the first.
+std::optional<std::vector<Shown>> RunUntil(const std::string& program, const std::vector<std::string>& args,
+                                           const std::string& dir, const std::vector<std::string>& prefixes)
 {
     const auto started = Clock::now();
     Child child = Start(program, args, dir);
     if (child.pid < 0)
         return std::nullopt;
-    const auto line = WaitLine(child, "shown " + name + " ", std::chrono::seconds(120));
-    const auto shownAt = Clock::now();
-    Stop(child);
-    if (!line)
+    std::vector<Shown> out;
+    for (const std::string& prefix : prefixes) {
+        const auto line = WaitLine(child, prefix, std::chrono::seconds(120));
+        if (!line)
+            break;
+        Shown s;
+        s.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        std::istringstream in(line->substr(prefix.size()));
+        in >> s.width >> s.height >> s.residentKb;
+        out.push_back(s);
+    }
+    const double cpu = Stop(child);
+    if (out.size() != prefixes.size())
         return std::nullopt;
-    Shown s;
-    s.seconds = std::chrono::duration<double>(shownAt - started).count();
-    std::istringstream in(line->substr(7 + name.size()));
-    in >> s.width >> s.height >> s.residentKb;
-    return s;
+    out.front().cpuSeconds = cpu;
+    return out;
+}
+
+// Starts a program and waits for its "shown <name>" line.
+std::optional<Shown> RunUntilShown(const std::string& program, const std::vector<std::string>& args,
+                                   const std::string& dir, const std::string& name)
+{
+    const auto lines = RunUntil(program, args, dir, {"shown " + name + " "});
+    return lines ? std::optional<Shown>(lines->front()) : std::nullopt;
 }
 
 double Median(std::vector<double> v)
@@ -187,7 +213,7 @@ int main(int argc, char** argv)
     } else {
         const std::vector<std::string> size = {std::to_string(warm->width), std::to_string(warm->height)};
         RunUntilShown(bare, size, "", "dialog");
-        std::vector<double> clientTimes, bareTimes, bareRss;
+        std::vector<double> clientTimes, bareTimes, bareRss, clientCpu, bareCpu;
         for (int i = 0; i < runs && result == 0; ++i) {
             const auto c = RunUntilShown(client, {}, run.string(), "login");
             const auto b = RunUntilShown(bare, size, "", "dialog");
@@ -197,26 +223,35 @@ int main(int argc, char** argv)
             }
             clientTimes.push_back(c->seconds);
             bareTimes.push_back(b->seconds);
+            clientCpu.push_back(c->cpuSeconds);
+            bareCpu.push_back(b->cpuSeconds);
             bareRss.push_back(static_cast<double>(b->residentKb));
         }
-        std::vector<double> mainRss;
+        std::vector<double> mainRss, goldRss;
         for (int i = 0; i < 3 && result == 0; ++i) {
-            const auto m = RunUntilShown((run / "bench_startup_main").string(), {}, run.string(), "main");
+            const auto m =
+                RunUntil((run / "bench_startup_main").string(), {}, run.string(), {"memory main ", "memory gold "});
             if (!m) {
-                result = Fail("bench_startup_main did not show the main window");
+                result = Fail("bench_startup_main did not log in and show the main window and the gold page");
                 break;
             }
-            mainRss.push_back(static_cast<double>(m->residentKb));
+            mainRss.push_back(static_cast<double>((*m)[0].residentKb));
+            goldRss.push_back(static_cast<double>((*m)[1].residentKb));
         }
         if (result == 0) {
             const double ct = Median(clientTimes), bt = Median(bareTimes);
             const double mr = Median(mainRss), br = Median(bareRss);
             std::printf("login window %dx%d, %d runs each (medians)\n", warm->width, warm->height, runs);
             std::printf("%-40s %10s %10s %8s %8s\n", "benchmark", "client", "bare Qt", "ratio", "target");
-            std::printf("%-40s %8.1fms %8.1fms %7.2fx %7s\n", "start to login window shown", ct * 1e3, bt * 1e3,
-                        bt > 0 ? ct / bt : 0.0, "<= 2x");
-            std::printf("%-40s %8.0fkB %8.0fkB %7.2fx %7s\n", "resident memory at the main window", mr, br,
-                        br > 0 ? mr / br : 0.0, "<= 2x");
+            std::printf("%-44s %8.1fms %8.1fms %7.2fx %7s\n", "start to login window's first paint", ct * 1e3,
+                        bt * 1e3, bt > 0 ? ct / bt : 0.0, "<= 1.5x");
+            const double cc = Median(clientCpu), bc = Median(bareCpu);
+            std::printf("%-44s %8.1fms %8.1fms %7.2fx %7s\n", "  its CPU time (user + system)", cc * 1e3, bc * 1e3,
+                        bc > 0 ? cc / bc : 0.0, "");
+            std::printf("%-44s %8.0fkB %8.0fkB %7.2fx %7s\n", "resident memory, main window after the login", mr,
+                        br, br > 0 ? mr / br : 0.0, "<= 2x");
+            std::printf("%-44s %8.0fkB %8.0fkB %7.2fx %7s\n", "resident memory, gold page open", Median(goldRss), br,
+                        br > 0 ? Median(goldRss) / br : 0.0, "-");
         }
     }
     Stop(sim);

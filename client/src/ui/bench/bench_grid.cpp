@@ -1,7 +1,7 @@
 // Filling a 10,000-row grid through CGuiGridCtrl against filling the
 // toolkit's plain item table with the same rows (the windowing layer's
 // baseline), in the same run: each fill ends when the view knows every row
-// and has painted its first screen.  Prints the ratio of the two times
+// and the window is painted.  Prints the ratio of the two times
 // (target: at most 1.5).
 #include <benchmark/benchmark.h>
 
@@ -52,6 +52,7 @@ const wndtest::PlainTableFill& Baseline()
 
 void BM_GuiGridFill(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const Rows& data = Data();
     for (auto _ : state) {
         CWnd parent;
@@ -65,7 +66,8 @@ void BM_GuiGridFill(benchmark::State& state)
             for (int c = 1; c < kCols; ++c)
                 grid.SetItemText(at, c, data.gbk[size_t(r)][size_t(c)]);
         }
-        benchmark::DoNotOptimize(wndtest::ShowListNow(grid));
+        if (wndtest::ShowListNow(grid) != kRows)
+            state.SkipWithError("rows missing");
         parent.DestroyWindow();
         wndtest::DeleteDestroyed();
     }
@@ -74,6 +76,7 @@ BENCHMARK(BM_GuiGridFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_PlainTableFill(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const wndtest::PlainTableFill& baseline = Baseline();
     for (auto _ : state)
         benchmark::DoNotOptimize(baseline.Run(CSize(640, 480), CRect(0, 0, 620, 460)));
@@ -85,17 +88,14 @@ BENCHMARK(BM_PlainTableFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     wndtest::BenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Baseline();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto grid = reporter.times.find("BM_GuiGridFill");
-    const auto table = reporter.times.find("BM_PlainTableFill");
-    if (grid != reporter.times.end() && table != reporter.times.end() && table->second > 0) {
-        const double ratio = grid->second / table->second;
-        std::printf("CGuiGridCtrl / plain table fill of %d rows: %.2f (target <= 1.50) %s\n", kRows, ratio,
-                    ratio <= 1.5 ? "ok" : "ABOVE TARGET");
-    }
+    PrintRatio(reporter, "CGuiGridCtrl / plain table fill of 10,000 rows", "BM_GuiGridFill", "BM_PlainTableFill",
+               1.5);
     benchmark::Shutdown();
-    return 0;
+    return app.Exit(0);
 }

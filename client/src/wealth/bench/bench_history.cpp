@@ -75,6 +75,7 @@ const wndtest::PlainTableFill& Baseline()
 
 void BM_HistoryGridDecodeAndFill(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     for (auto _ : state) {
         CWnd parent;
         parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 960, 480), nullptr, 0);
@@ -90,7 +91,8 @@ void BM_HistoryGridDecodeAndFill(benchmark::State& state)
             for (int c = 1; c < kCols; ++c)
                 grid.SetItemText(at, c, texts[static_cast<std::size_t>(c)]);
         }
-        benchmark::DoNotOptimize(wndtest::ShowListNow(grid));
+        if (wndtest::ShowListNow(grid) != int(rsp.rows.size()))
+            state.SkipWithError("rows missing");
         parent.DestroyWindow();
         wndtest::DeleteDestroyed();
     }
@@ -112,6 +114,7 @@ BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_PlainTableFill(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const wndtest::PlainTableFill& baseline = Baseline();
     for (auto _ : state)
         benchmark::DoNotOptimize(baseline.Run(CSize(960, 480), CRect(0, 0, 940, 460)));
@@ -123,17 +126,14 @@ BENCHMARK(BM_PlainTableFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     wndtest::BenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Baseline();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto grid = reporter.times.find("BM_HistoryGridDecodeAndFill");
-    const auto table = reporter.times.find("BM_PlainTableFill");
-    if (grid != reporter.times.end() && table != reporter.times.end() && table->second > 0) {
-        const double ratio = grid->second / table->second;
-        std::printf("history grid decode and fill / plain table fill of %d rows: %.2f (target <= 1.50) %s\n", kRows,
-                    ratio, ratio <= 1.5 ? "ok" : "ABOVE TARGET");
-    }
+    PrintRatio(reporter, "wealth history answer decoded into the grid / plain table fill",
+               "BM_HistoryGridDecodeAndFill", "BM_PlainTableFill", 1.5);
     benchmark::Shutdown();
-    return 0;
+    return app.Exit(0);
 }

@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <vector>
 #include <map>
 
 namespace {
@@ -259,28 +260,23 @@ void BM_Rsp1020ByHand(benchmark::State& state)
 }
 BENCHMARK(BM_Rsp1020ByHand);
 
-void PrintRatio(const RatioReporter& r, const char* what, const char* base, double target)
-{
-    const auto a = r.cpuTimes.find(what);
-    const auto b = r.cpuTimes.find(base);
-    if (a == r.cpuTimes.end() || b == r.cpuTimes.end() || a->second <= 0)
-        return;
-    std::printf("%-28s vs %-24s speed ratio %6.2f (target %.1f)\n", what, base, b->second / a->second, target);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n");
-    PrintRatio(reporter, "BM_ZippedQuotationToWindow", "BM_PlainQuotationDecode", 1.0);
-    PrintRatio(reporter, "BM_Rsp1020Descriptors", "BM_Rsp1020ByHand", 0.9);
+    PrintRatio(reporter, "speed of packed quotations to a window / plain decode", "BM_PlainQuotationDecode",
+               "BM_ZippedQuotationToWindow", 1.0, RatioGoal::AtLeast);
+    PrintRatio(reporter, "speed of tagRsp1020 by its field table / by hand", "BM_Rsp1020ByHand",
+               "BM_Rsp1020Descriptors", 0.9, RatioGoal::AtLeast);
     const auto z = reporter.cpuTimes.find("BM_ZippedQuotationToWindow");
     if (z != reporter.cpuTimes.end() && z->second > 0)
         std::printf("packed quotations per second: %.0f (target 200000)\n", 1e9 / z->second);

@@ -1,7 +1,8 @@
 // Order returns applied to an orders grid that holds 5,000 open orders
 // (each return finds its row by the local order number and lowers the
 // remaining amount, as a partial match does) against inserting the same
-// number of rows into an empty grid, in the same run.  Prints the ratio of
+// number of rows into an empty grid, in the same run; both end with the
+// window painted.  Prints the ratio of
 // the throughputs, returns per second over inserts per second (target: at
 // least 0.5).
 #include <benchmark/benchmark.h>
@@ -66,6 +67,7 @@ std::vector<OrderReturn> Returns()
 
 void BM_ReturnsOnFullPanel(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     const std::vector<OrderReturn> returns = Returns();
     for (auto _ : state) {
         state.PauseTiming();
@@ -73,10 +75,12 @@ void BM_ReturnsOnFullPanel(benchmark::State& state)
         CListGridRows rows(grid->grid);
         for (int i = 0; i < kOrders; ++i)
             ApplyOrderReturn(rows, Order(i, 10));
+        wndtest::PaintNow(grid->parent);
         state.ResumeTiming();
         for (const OrderReturn& r : returns)
             ApplyOrderReturn(rows, r);
-        benchmark::DoNotOptimize(rows.Count());
+        if (wndtest::ShowListNow(grid->grid) != kOrders)
+            state.SkipWithError("rows missing");
         state.PauseTiming();
         grid.reset();
         wndtest::DeleteDestroyed();
@@ -87,19 +91,22 @@ BENCHMARK(BM_ReturnsOnFullPanel)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_InsertIntoEmptyGrid(benchmark::State& state)
 {
+    const wndtest::PaintingCheck painting(state);
     std::vector<std::vector<std::string>> cells;
     for (const OrderReturn& r : Returns())
         cells.push_back(OrderCells(r));
     for (auto _ : state) {
         state.PauseTiming();
         auto grid = std::make_unique<Grid>();
+        wndtest::PaintNow(grid->parent);
         state.ResumeTiming();
         for (const auto& row : cells) {
             const int at = grid->grid.InsertItem(0, row[0].c_str());
             for (std::size_t c = 1; c < row.size(); ++c)
                 grid->grid.SetItemText(at, static_cast<int>(c), row[c].c_str());
         }
-        benchmark::DoNotOptimize(grid->grid.GetItemCount());
+        if (wndtest::ShowListNow(grid->grid) != kReturns)
+            state.SkipWithError("rows missing");
         state.PauseTiming();
         grid.reset();
         wndtest::DeleteDestroyed();
@@ -113,17 +120,14 @@ BENCHMARK(BM_InsertIntoEmptyGrid)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     wndtest::BenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = RatioArguments(argc, argv, 5);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto panel = reporter.times.find("BM_ReturnsOnFullPanel");
-    const auto empty = reporter.times.find("BM_InsertIntoEmptyGrid");
-    if (panel != reporter.times.end() && empty != reporter.times.end() && panel->second > 0) {
-        const double ratio = empty->second / panel->second;
-        std::printf("%d returns on a %d-order panel / %d inserts into an empty grid, per second: %.2f "
-                    "(target >= 0.50) %s\n",
-                    kReturns, kOrders, kReturns, ratio, ratio >= 0.5 ? "ok" : "BELOW TARGET");
-    }
+    const std::string what = std::to_string(kReturns) + " returns on a " + std::to_string(kOrders) +
+                             "-order panel / as many inserts into an empty grid, per second";
+    PrintRatio(reporter, what.c_str(), "BM_InsertIntoEmptyGrid", "BM_ReturnsOnFullPanel", 0.5, RatioGoal::AtLeast);
     benchmark::Shutdown();
-    return 0;
+    return app.Exit(0);
 }
