@@ -102,13 +102,14 @@ public:
     std::size_t bytes = 0;
 };
 
-// The logger's levels: those of the generated Config.ini unless
-// QUORIN_BENCH_LOG_LEVELS names others (every broadcast is logged at error
-// level, and once more, printed whole, at process-information level).
+// The logger's levels: the client's usual ones, as the generated Config.ini
+// has them, unless QUORIN_BENCH_LOG_LEVELS names others (every broadcast is
+// logged at error level, and printed whole once more at process-information
+// level, E_PROINFO, which the usual levels leave out).
 std::string LogLevels()
 {
     const char* env = std::getenv("QUORIN_BENCH_LOG_LEVELS");
-    return env && *env ? env : "E_CRITICAL, E_ERROR, E_WARNING, E_NOTICE, E_SYSINFO, E_PROINFO";
+    return env && *env ? env : frontsim::FrontSim::kLogLevels;
 }
 
 // One front end and one handler for the whole run.
