@@ -253,7 +253,7 @@ TEST_F(SkinGen, CheckedInResourceImagesAreCurrent)
     ASSERT_EQ(resources.size(), 4u);
     for (const Picture& pic : resources) {
         SCOPED_TRACE(pic.path.toStdString());
-        const QImage onDisk(QDir(QStringLiteral(SKINGEN_RES_DIR)).filePath(pic.path));
+        const QImage onDisk(QDir(QString::fromUtf8(SKINGEN_RES_DIR)).filePath(pic.path));
         ASSERT_FALSE(onDisk.isNull()) << "missing: run the skingen_resources target";
         ASSERT_EQ(onDisk.size(), QSize(pic.entry->width, pic.entry->height));
         // premultiplied, so that fully transparent pixels compare equal
@@ -290,7 +290,7 @@ TEST(SkinGenProgram, WritesTheSkinsAndItsStampAndRefusesBadUsage)
     QTemporaryDir dir;
     const QString stamp = dir.filePath(QStringLiteral("skins.stamp"));
     QProcess run;
-    run.start(QStringLiteral(SKINGEN_EXE), {QStringLiteral("--skins"), dir.path(), QStringLiteral("--stamp"), stamp});
+    run.start(QString::fromUtf8(SKINGEN_EXE), {QStringLiteral("--skins"), dir.path(), QStringLiteral("--stamp"), stamp});
     ASSERT_TRUE(run.waitForFinished(60000));
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(stamp));
@@ -299,7 +299,7 @@ TEST(SkinGenProgram, WritesTheSkinsAndItsStampAndRefusesBadUsage)
     for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("--skins")},
                                     QStringList{QStringLiteral("--bogus")}}) {
         QProcess bad;
-        bad.start(QStringLiteral(SKINGEN_EXE), args);
+        bad.start(QString::fromUtf8(SKINGEN_EXE), args);
         ASSERT_TRUE(bad.waitForFinished(60000));
         EXPECT_EQ(bad.exitCode(), 2) << args.join(' ').toStdString();
     }
