@@ -139,14 +139,9 @@ BENCHMARK(BM_SnprintfBaseline);
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args = RatioArguments(argc, argv, 5);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunRatioBenchmarks(reporter, argc, argv, 5))
+        return 1;
     std::printf("\nencoded size %zu bytes; time ratios (codec / baseline):\n", EncodedSample().size());
     for (const char* codec : {"BM_BlockEncode", "BM_BlockDecode"})
         for (const char* base : {"BM_MemcpyBaseline", "BM_SnprintfBaseline"})

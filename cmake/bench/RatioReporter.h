@@ -15,6 +15,12 @@
 //   int n = static_cast<int>(args.size());
 //   benchmark::Initialize(&n, args.data());
 //
+// or, running them all into a RatioReporter at once:
+//
+//   RatioReporter reporter;
+//   if (!RunRatioBenchmarks(reporter, argc, argv, 5))
+//       return 1;
+//
 // PrintRatio prints a ratio of two of its benchmarks by wall time and by CPU
 // time (the load-independent figure) against a target:
 //
@@ -82,6 +88,21 @@ inline std::vector<char*> RatioArguments(int argc, char** argv, int repetitions)
         args.push_back(interleave);
     }
     return args;
+}
+
+// Runs the program's benchmarks in RatioArguments' repetitions, reporting to
+// `reporter`; false when the command line holds an argument that Google
+// Benchmark does not know (it has said so).
+inline bool RunRatioBenchmarks(RatioReporter& reporter, int argc, char** argv, int repetitions)
+{
+    std::vector<char*> args = RatioArguments(argc, argv, repetitions);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
 }
 
 // Which way a ratio printed by PrintRatio is good.

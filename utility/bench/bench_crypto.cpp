@@ -132,14 +132,9 @@ int main(int argc, char** argv)
     if (!OSSL_PROVIDER_load(nullptr, "legacy"))
         std::fprintf(stderr, "OpenSSL legacy provider not available: no single-DES reference\n");
 
-    std::vector<char*> args = RatioArguments(argc, argv, 5);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunRatioBenchmarks(reporter, argc, argv, 5))
+        return 1;
 
     // Speed ours / OpenSSL's: OpenSSL's time over ours for the same bytes.
     struct Target {

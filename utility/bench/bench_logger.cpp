@@ -106,14 +106,9 @@ BENCHMARK(BM_Baseline_FwriteFlush)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args = RatioArguments(argc, argv, 5);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunRatioBenchmarks(reporter, argc, argv, 5))
+        return 1;
     std::error_code ec;
     fs::remove_all(BenchDir(), ec);
 

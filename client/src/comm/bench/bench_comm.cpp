@@ -112,14 +112,9 @@ BENCHMARK(BM_ShortFrame3Des);
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args = RatioArguments(argc, argv, 5);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunRatioBenchmarks(reporter, argc, argv, 5))
+        return 1;
     PrintRatio(reporter, "speed of the broadcast hand-over / decoding alone", "BM_BroadcastDecodeOnly",
                "BM_BroadcastHandOver", 0);
     return 0;

@@ -264,14 +264,9 @@ BENCHMARK(BM_Rsp1020ByHand);
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args = RatioArguments(argc, argv, 5);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunRatioBenchmarks(reporter, argc, argv, 5))
+        return 1;
     std::printf("\n");
     PrintRatio(reporter, "speed of packed quotations to a window / plain decode", "BM_PlainQuotationDecode",
                "BM_ZippedQuotationToWindow", 1.0, RatioGoal::AtLeast);
