@@ -71,19 +71,8 @@ void BM_CListCtrlFill(benchmark::State& state)
 
 void BM_QTableWidgetFill(benchmark::State& state)
 {
-    const wndtest::PaintingCheck painting(state);
     static const wndtest::PlainTableFill fill(Texts(), kColumnWidth);
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            wndtest::PlainTable shown(CSize(800, 600), CRect(0, 0, 800, 600), fill.Columns(), fill.ColumnWidth());
-            state.ResumeTiming();
-            benchmark::DoNotOptimize(fill.Fill(shown));
-            state.PauseTiming();
-        }
-        wndtest::DeleteDestroyed();
-        state.ResumeTiming();
-    }
+    wndtest::RunPlainTableFill(state, fill);
 }
 
 BENCHMARK(BM_CListCtrlFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -104,19 +104,8 @@ void BM_CustodyDetailsShow(benchmark::State& state)
 
 void BM_PlainTableFill(benchmark::State& state)
 {
-    const wndtest::PaintingCheck painting(state);
     static const wndtest::PlainTableFill fill(answers().texts, 120);
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            wndtest::PlainTable shown(CSize(800, 600), CRect(0, 0, 800, 600), fill.Columns(), fill.ColumnWidth());
-            state.ResumeTiming();
-            benchmark::DoNotOptimize(fill.Fill(shown));
-            state.PauseTiming();
-        }
-        wndtest::DeleteDestroyed();
-        state.ResumeTiming();
-    }
+    wndtest::RunPlainTableFill(state, fill);
 }
 
 BENCHMARK(BM_CustodyDetailsShow)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -133,4 +133,22 @@ private:
     int m_columnWidth = 0;
 };
 
+/// The baseline's timed loop: each iteration fills a new shown 800 x 600
+/// table (made and destroyed outside the timing) and paints it.
+inline void RunPlainTableFill(benchmark::State& state, const PlainTableFill& fill)
+{
+    const PaintingCheck painting(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            PlainTable shown(CSize(800, 600), CRect(0, 0, 800, 600), fill.Columns(), fill.ColumnWidth());
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(fill.Fill(shown));
+            state.PauseTiming();
+        }
+        DeleteDestroyed();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace wndtest
