@@ -60,8 +60,8 @@ void CCaptchaPicture::DrawText(CDC* dc, const CRect& area, const CString& text)
     if (count == 0 || area.Width() <= 0 || area.Height() <= 0)
         return;
     CFont font;
-    font.CreateFont(-kCharHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "DejaVu Sans Mono");
+    font.CreateFont(-kCharHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, kFace);
     CFont* oldFont = dc->SelectObject(&font);
     TEXTMETRIC tm{};
     dc->GetTextMetrics(&tm);
@@ -72,12 +72,22 @@ void CCaptchaPicture::DrawText(CDC* dc, const CRect& area, const CString& text)
     const int cell = std::min(kCellWidth, area.Width() / count);
     int left = area.left + (area.Width() - cell * count) / 2;
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    const COLORREF oldColour = dc->SetTextColor(RGB(255, 255, 255));
+    const COLORREF oldColour = dc->SetTextColor(kOutline);
     const unsigned oldAlign = dc->SetTextAlign(TA_LEFT | TA_BASELINE);
     for (int i = 0; i < count; ++i, left += cell) {
         const char* ch = text.GetString() + i;
         const CSize size = dc->GetTextExtent(ch, 1);
-        dc->TextOut(left + (cell - size.cx) / 2, baseline, ch, 1);
+        const int x = left + (cell - size.cx) / 2;
+        // The glyph moved one pixel every way in the outline's colour, then
+        // itself on top: every white pixel is ringed by dark ones, so no
+        // white speck of the noise touches a stroke.
+        dc->SetTextColor(kOutline);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0)
+                    dc->TextOut(x + dx, baseline + dy, ch, 1);
+        dc->SetTextColor(kInk);
+        dc->TextOut(x, baseline, ch, 1);
     }
     dc->SetTextAlign(oldAlign);
     dc->SetTextColor(oldColour);

@@ -7,17 +7,21 @@
 // gets (r1 mod 0xFFFFFF) AND (r2 mod 0xFFFFFF); then, from the same seed
 // again, (pixels - 1) x 0.1 pixels (truncated) at (r mod (pixels - 1)) turn
 // white.  A picture of fewer than 2 pixels gets no white noise.
-// SetText(text) sets the text drawn in white on a transparent background;
-// an empty text shows the noise alone.  Both repaint the control; the
-// picture is drawn whenever the control paints.
+// SetText(text) sets the text drawn in white with a black outline on a
+// transparent background; an empty text shows the noise alone.  Both
+// repaint the control; the picture is drawn whenever the control paints.
 //
 // The text (DrawText) has a character height of 20 pixels and a cell 16
 // pixels wide for each character, the cells centred side by side in the
 // picture (narrower when the picture is too narrow for them), each glyph
-// centred in its cell and the font's em box centred vertically, so every
-// glyph lies whole inside a picture at least 20 pixels high.  The face is
-// "DejaVu Sans Mono", whose I, l and 1, O and 0, n and h are told apart
-// at a glance (the look-alikes of a CJK face's Latin letters are not).
+// centred in its cell and the font's em box centred vertically.  Each glyph
+// is first drawn in black moved by one pixel in each of the eight
+// directions, then in white in its place: the strokes carry a black
+// outline one pixel wide, so the white specks of the noise never touch
+// them.  Glyph and outline lie whole inside their cell, and inside a
+// picture at least 22 pixels high.  The face is "Go Mono" in bold, whose
+// zero is slashed, whose I has serifs, l a tail and 1 a flag and foot (the
+// difference lies in the strokes, not in a dot the noise could hide).
 //
 // MakeNoise is the buffer itself, for any size and seed; Draw paints
 // buffer and text into any device context (the control's painting uses it).
@@ -27,6 +31,7 @@
 
 #include "CRect.h"
 #include "CStatic.h"
+#include "WinTypes.h"
 
 #include <cstdint>
 #include <vector>
@@ -53,6 +58,9 @@ public:
 
     static constexpr int kCharHeight = 20;
     static constexpr int kCellWidth = 16;
+    static constexpr const char* kFace = "Go Mono";
+    static constexpr COLORREF kInk = RGB(255, 255, 255);   ///< the strokes
+    static constexpr COLORREF kOutline = RGB(0, 0, 0);     ///< their outline
 
 protected:
     afx_msg void OnPaint();

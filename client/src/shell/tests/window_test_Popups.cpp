@@ -1,8 +1,6 @@
 // The unlock window, the communication settings window and the login
 // window's own checks (without a server), driven by typing and clicking
-// through the services double; the captcha noise for any picture size and
-// the captcha text: whole inside the picture, every character told apart.
-#include "CCaptchaPicture.h"
+// through the services double.  (The captcha picture: window_test_Captcha.)
 #include "CGLCommSetupDlg.h"
 #include "CGLLoginDlg.h"
 #include "CGLUnlockDlg.h"
@@ -12,14 +10,10 @@
 #include "SessionInfo.h"
 #include "ShellTestSupport.h"
 #include "ShellWindowTestSupport.h"
-#include "../../ui/tests/ControlTestSupport.h"
 
-#include <algorithm>
 #include <cctype>
-#include <climits>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -276,180 +270,6 @@ TEST_F(LoginChecks, TheIdleTimerEmptiesThePasswordAndDrawsANewCaptcha)
         shellwin::WriteArtifact(&d, "login_window");
         d.EndDialog(IDCANCEL);
     });
-}
-
-// ---- captcha text -----------------------------------------------------------
-
-constexpr char kCaptchaAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr COLORREF kInk = RGB(255, 255, 255);
-constexpr int kMargin = 20;
-
-// The text alone on black, the picture's area kMargin pixels inside a larger
-// canvas, so that ink outside the picture shows.
-wndtest::Picture TextAlone(CSize picture, const std::string& text)
-{
-    ctltest::Canvas canvas(picture.cx + 2 * kMargin, picture.cy + 2 * kMargin, RGB(0, 0, 0));
-    CCaptchaPicture::DrawText(&canvas.dc, CRect(CPoint(kMargin, kMargin), picture), text.c_str());
-    return canvas.picture();
-}
-
-bool Inside(const CRect& inner, const CRect& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-std::string Describe(const CRect& r)
-{
-    std::ostringstream out;
-    out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
-    return out.str();
-}
-
-class CaptchaText : public LoginChecks {
-protected:
-    // The picture control's size as the login window's template makes it.
-    CSize PictureSize()
-    {
-        CSize size;
-        Run(login, [&](CDialog& d) {
-            CRect rc;
-            d.GetDlgItem(IDC_LOGIN_CAPTCHA_PIC)->GetClientRect(&rc);
-            size = rc.Size();
-            d.EndDialog(IDCANCEL);
-        });
-        return size;
-    }
-};
-
-TEST_F(CaptchaText, EveryCharacterAtEveryPlaceLiesWholeInItsCellInsideThePicture)
-{
-    const CSize size = PictureSize();
-    ASSERT_GE(size.cy, CCaptchaPicture::kCharHeight);
-    ASSERT_GE(size.cx, 4 * CCaptchaPicture::kCellWidth);
-    const CRect picture(CPoint(kMargin, kMargin), size);
-    const int cellsLeft = picture.left + (size.cx - 4 * CCaptchaPicture::kCellWidth) / 2;
-    CRect band(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (int place = 0; place < 4; ++place) {
-        const CRect cell(cellsLeft + place * CCaptchaPicture::kCellWidth, picture.top,
-                         cellsLeft + (place + 1) * CCaptchaPicture::kCellWidth, picture.bottom);
-        for (const char* c = kCaptchaAlphabet; *c; ++c) {
-            std::string text(4, ' ');
-            text[static_cast<std::size_t>(place)] = *c;
-            const CRect ink = wndtest::Ink(TextAlone(size, text), kInk);
-            ASSERT_FALSE(ink.IsRectEmpty()) << *c;
-            EXPECT_TRUE(Inside(ink, cell)) << "'" << *c << "' at " << place << ": ink " << Describe(ink)
-                                           << ", cell " << Describe(cell);
-            band.top = std::min(band.top, ink.top);
-            band.bottom = std::max(band.bottom, ink.bottom);
-        }
-    }
-    // Drawn at the character size: ascenders to descenders fill most of it.
-    EXPECT_GE(band.Height(), CCaptchaPicture::kCharHeight - 2);
-}
-
-// A glyph's shape: its ink scaled to a grid of a fixed size, so that two
-// glyphs that differ only in size or place (a bar and a taller bar, an
-// ellipse and a smaller one) have the same shape.
-constexpr int kShapeColumns = 12;
-constexpr int kShapeRows = 16;
-using Shape = std::vector<bool>;
-
-Shape ShapeOf(const wndtest::Picture& glyph)
-{
-    const CRect ink = wndtest::Ink(glyph, kInk);
-    Shape shape(kShapeColumns * kShapeRows, false);
-    for (int row = 0; row < kShapeRows; ++row)
-        for (int column = 0; column < kShapeColumns; ++column) {
-            const int x = ink.left + (2 * column + 1) * ink.Width() / (2 * kShapeColumns);
-            const int y = ink.top + (2 * row + 1) * ink.Height() / (2 * kShapeRows);
-            shape[static_cast<std::size_t>(row * kShapeColumns + column)] = glyph.Pixel(x, y) == kInk;
-        }
-    return shape;
-}
-
-TEST(CaptchaGlyphs, CharactersThatDifferWithoutRegardToCaseDifferInShape)
-{
-    // The entry is compared without regard to case, so o/O or l/L may look
-    // alike; every other pair must differ in the shape of its glyphs, not only
-    // in size (I, l and 1 as bars, 0, O and o as ellipses would not).
-    const CSize size(4 * CCaptchaPicture::kCellWidth, CCaptchaPicture::kCharHeight + 4);
-    const std::string alphabet = kCaptchaAlphabet;
-    std::vector<Shape> shapes;
-    for (char c : alphabet)
-        shapes.push_back(ShapeOf(TextAlone(size, std::string(1, c) + "   ")));
-    int fewest = INT_MAX;
-    std::string closest;
-    for (std::size_t a = 0; a < alphabet.size(); ++a)
-        for (std::size_t b = a + 1; b < alphabet.size(); ++b) {
-            if (std::tolower(static_cast<unsigned char>(alphabet[a])) ==
-                std::tolower(static_cast<unsigned char>(alphabet[b])))
-                continue;
-            int differing = 0;
-            for (std::size_t k = 0; k < shapes[a].size(); ++k)
-                differing += shapes[a][k] != shapes[b][k];
-            if (differing < fewest) {
-                fewest = differing;
-                closest = {alphabet[a], '/', alphabet[b]};
-            }
-        }
-    EXPECT_GE(fewest, 12) << "closest pair " << closest;
-}
-
-TEST_F(CaptchaText, SheetOfCaptchasAsTheLoginWindowDrawsThem)
-{
-    // Forty captchas of the login window (a click on the picture draws the
-    // next), each checked and put on a sheet three times their size beside
-    // their text, for a person to read.
-    const CSize size = PictureSize();
-    constexpr int kCount = 40;
-    constexpr int kColumns = 4;
-    constexpr int kZoom = 3;
-    const CSize slot(size.cx * kZoom + 60, size.cy * kZoom + 8);
-    ctltest::Canvas sheet(kColumns * slot.cx, (kCount + kColumns - 1) / kColumns * slot.cy);
-    ctltest::Canvas one(size.cx, size.cy);
-    const CRect picture(CPoint(kMargin, kMargin), size);
-    std::vector<std::string> texts;
-    Run(login, [&](CDialog& d) {
-        auto& dlg = static_cast<CGLLoginDlg&>(d);
-        for (int i = 0; i < kCount; ++i) {
-            services.Advance(std::chrono::milliseconds(7));   // text and noise are seeded from the clock
-            ASSERT_TRUE(wndtest::ClickItem(&d, IDC_LOGIN_CAPTCHA_PIC));
-            const CCaptchaPicture& shown = dlg.GetCaptchaPicture();
-            const std::string text = shown.GetText().GetString();
-            ASSERT_EQ(text, std::string(dlg.GetCaptchaText().GetString()));
-            texts.push_back(text);
-            const CRect ink = wndtest::Ink(TextAlone(size, text), kInk);
-            EXPECT_TRUE(Inside(ink, picture)) << text << ": ink " << Describe(ink);
-            CCaptchaPicture::Draw(&one.dc, CRect(CPoint(0, 0), size), shown.GetPixels(), shown.GetText());
-            const CPoint at((i % kColumns) * slot.cx + 4, (i / kColumns) * slot.cy + 4);
-            sheet.dc.StretchBlt(at.x, at.y, size.cx * kZoom, size.cy * kZoom, &one.dc, 0, 0, size.cx, size.cy,
-                                SRCCOPY);
-            sheet.dc.TextOut(at.x + size.cx * kZoom + 6, at.y + size.cy * kZoom / 2 - 6, text.c_str());
-        }
-        d.EndDialog(IDCANCEL);
-    });
-    std::sort(texts.begin(), texts.end());
-    EXPECT_GE(std::unique(texts.begin(), texts.end()) - texts.begin(), kCount - 2);   // a new text each click
-    std::error_code ec;
-    std::filesystem::create_directories(QUORIN_ARTIFACT_DIR, ec);
-    EXPECT_TRUE(sheet.picture().Save((std::string(QUORIN_ARTIFACT_DIR) + "/login_captcha_sheet.png").c_str()));
-}
-
-TEST(CaptchaNoise, AnySizeIncludingPicturesTooSmallForNoise)
-{
-    for (auto [w, h] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1}, std::pair{80, 26}}) {
-        const auto pixels = CCaptchaPicture::MakeNoise(w, h, 1234);
-        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w * h));
-        for (std::uint32_t p : pixels)
-            EXPECT_LE(p, 0xFFFFFFu);
-    }
-    const auto big = CCaptchaPicture::MakeNoise(80, 26, 99);
-    const auto white = std::count(big.begin(), big.end(), 0xFFFFFFu);
-    EXPECT_GE(white, 100);   // about a tenth of 2080 spots, some repeated
-    EXPECT_LE(white, 208);
-    EXPECT_EQ(CCaptchaPicture::MakeNoise(80, 26, 99), big);
-    EXPECT_NE(CCaptchaPicture::MakeNoise(80, 26, 100), big);
 }
 
 } // namespace

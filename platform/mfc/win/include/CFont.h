@@ -5,9 +5,10 @@
 // installed CJK faces: "宋体", "新宋体", "SimSun", "黑体", "Tahoma", "Arial",
 // "MS Sans Serif" and any unknown face to "WenQuanYi Micro Hei";
 // "FixedSys", "Courier New" and any face with FIXED_PITCH to
-// "WenQuanYi Micro Hei Mono".  "DejaVu Sans Mono", a face whose I, l, 1,
-// O and 0 differ clearly, is used itself when installed (else it is an
-// unknown face).  GetLogFont returns the face as asked.
+// "WenQuanYi Micro Hei Mono".  "Go Mono", a face whose I, l, 1 and O, 0
+// differ in their strokes (a slashed zero; serifs on I, a tail on l, a
+// flag on 1), is used itself when installed (else it is an unknown face).
+// GetLogFont returns the face as asked.
 //
 // Height: lfHeight < 0 is the character height in pixels of the device,
 // > 0 the cell height (ascent + descent), 0 the default 12 pixels.

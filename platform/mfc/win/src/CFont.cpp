@@ -13,7 +13,7 @@
 namespace {
 const char* const kSans = "WenQuanYi Micro Hei";
 const char* const kMono = "WenQuanYi Micro Hei Mono";
-const char* const kLatinMono = "DejaVu Sans Mono";
+const char* const kLatinMono = "Go Mono";
 
 bool sameFace(const char* a, const char* b)
 {

@@ -335,11 +335,12 @@ TEST(Fonts, PointSizesAndFaceMapping)
 
     // The Latin face asked by name is the installed face itself, not a look-alike.
     CFont latin;
-    latin.CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "DejaVu Sans Mono");
-    EXPECT_EQ(QFontInfo(latin.qfont()).family(), QStringLiteral("DejaVu Sans Mono"));
+    latin.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Go Mono");
+    EXPECT_EQ(QFontInfo(latin.qfont()).family(), QStringLiteral("Go Mono"));
+    EXPECT_TRUE(QFontInfo(latin.qfont()).bold());
     LOGFONT asked{};
     ASSERT_TRUE(latin.GetLogFont(&asked));
-    EXPECT_STREQ(asked.lfFaceName, "DejaVu Sans Mono");
+    EXPECT_STREQ(asked.lfFaceName, "Go Mono");
 
     LOGFONT bold{};
     bold.lfHeight = 14;
