@@ -3,6 +3,11 @@
 # quorin_add_test(NAME src... LIBS lib... [QT])
 #     one GoogleTest executable, discovered by CTest; QT gives it a main() that
 #     makes a QApplication on the offscreen platform
+# quorin_add_xvfb_test(TARGET [FILTER pattern])
+#     registers the Qt test program TARGET once more, as the CTest test
+#     TARGET.xvfb (label "xvfb"): run on a virtual X server without a window
+#     manager (cmake/xvfb-test), the tests of FILTER (a --gtest_filter) or
+#     all; skipped where xvfb-run is missing
 # quorin_add_test_group(NAME REGEX)
 #     a target NAME that builds every test executable whose name matches REGEX;
 #     call it after every folder has been added
@@ -40,6 +45,19 @@ function(quorin_add_test name)
   # build does no more than compile and link.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
     PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(quorin_add_xvfb_test target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  set(filter)
+  if(ARG_FILTER)
+    set(filter --gtest_filter=${ARG_FILTER})
+  endif()
+  add_test(NAME ${target}.xvfb COMMAND ${CMAKE_SOURCE_DIR}/cmake/xvfb-test $<TARGET_FILE:${target}> ${filter})
+  set_tests_properties(${target}.xvfb PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 300)
 endfunction()
 
 function(quorin_add_test_group name regex)

@@ -7,7 +7,8 @@
 // that drawing is lost on screen; a selection model's warning means a view was
 // left with a model that is gone.  The test that was running when Qt printed
 // one fails.  One printed while no test runs (set-up of a global environment,
-// teardown) fails the whole program.
+// the tests' tear-down, the QApplication's own tear-down at the end) fails
+// the whole program: it exits with 1.
 #include "bench/QtPainterWarning.h"
 
 #include <QApplication>
@@ -42,8 +43,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     g_previous = qInstallMessageHandler(FailOnPainterWarning);
-    QApplication app(argc, argv);
-    const int result = RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        result = RUN_ALL_TESTS();
+    }   // windows left over and the application go here, and may still warn
     if (g_outsideTests > 0) {
         std::fprintf(stderr, "%d Qt warning(s) of lost drawing or lost models outside the tests\n", g_outsideTests.load());
         return 1;

@@ -289,6 +289,10 @@ TEST_F(MainWindow, LocksAfterTheIdleTimeAndUnlocksWithThePassword)
         return IDCANCEL;   // the dialog's own code wins
     });
     Run([&](CQuorinClientDlg& dlg) {
+        // Maximised, also where no window manager keeps the state: the
+        // window comes back maximised after the lock.
+        const auto maximised = [&] { return wndtest::CoversWorkArea(&dlg) && dlg.IsZoomed(); };
+        EXPECT_TRUE(wndtest::PumpUntil(maximised));
         services.Advance(std::chrono::milliseconds(299000));
         EXPECT_EQ(services.Modals().size(), 1u);   // only the main window so far
         EXPECT_TRUE(dlg.IsWindowVisible());
@@ -296,6 +300,8 @@ TEST_F(MainWindow, LocksAfterTheIdleTimeAndUnlocksWithThePassword)
         EXPECT_EQ(services.Modals().size(), 2u);
         EXPECT_EQ(ScreenLockFlag, 0);
         EXPECT_TRUE(dlg.IsWindowVisible());
+        EXPECT_TRUE(dlg.IsZoomed());
+        EXPECT_TRUE(wndtest::PumpUntil(maximised));
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_TRUE(hiddenWhileLocked);

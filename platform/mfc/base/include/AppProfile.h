@@ -6,6 +6,7 @@
 // at any local file (tests).  The folder is created on the first write.
 // The configuration folder is owner-only (see UserConfigFolder.h): every
 // read and write of the profile there narrows it when it has wider rights.
+// The profile file itself is written owner-only (0600), wherever it lies.
 //
 // Sections and keys are GBK text matched without regard to case (a section
 // may contain a backslash, "splt\init_v1010").  Integers are written as

@@ -35,7 +35,10 @@
 // reader sees the old or the new file, never half of one; the old file's
 // permissions are kept, or set to owner-only (0600) for a file of keys or
 // user data (EAccess::kOwnerOnly).  A missing file is created, a missing
-// folder is not.
+// folder is not.  The temporary file is ".<name>.tmp-<pid>-<n>" beside the
+// file; such files that a write of the same file left behind when its
+// process was killed (their pid names no live process) are removed by the
+// next write.
 //
 // Paths: CProfileFile takes local (UTF-8) paths; the Windows-shaped
 // functions take the program's GBK paths and convert them with ToLocalPath.

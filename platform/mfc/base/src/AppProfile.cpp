@@ -77,7 +77,7 @@ BOOL CAppProfile::WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
         CUserConfigFolder::Make();
     else
         MakeFolders(path);
-    return CProfileFile::WriteString(section, key, value, path) ? TRUE : FALSE;
+    return CProfileFile::WriteString(section, key, value, path, CProfileFile::EAccess::kOwnerOnly) ? TRUE : FALSE;
 }
 
 } // namespace mfc

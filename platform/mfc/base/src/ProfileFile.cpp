@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <string_view>
@@ -231,6 +233,49 @@ bool HasLineBreak(const char* s)
     return s != nullptr && std::strpbrk(s, "\r\n") != nullptr;
 }
 
+// The name of a temporary file of a write of `base` by process `pid`:
+// ".<base>.tmp-<pid>-<n>".
+std::string TempPrefix(const std::string& base) { return "." + base + ".tmp-"; }
+
+// The process id of a temporary file's name, or 0 when the name is not one
+// of a write of `base`.
+pid_t TempOwner(std::string_view name, const std::string& base)
+{
+    const std::string prefix = TempPrefix(base);
+    if (name.substr(0, prefix.size()) != prefix)
+        return 0;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(name.substr(0, dash)) || !digits(name.substr(dash + 1)))
+        return 0;
+    const unsigned long pid = std::stoul(std::string(name.substr(0, dash)));
+    return pid > 0 && pid <= static_cast<unsigned long>(INT_MAX) ? static_cast<pid_t>(pid) : 0;
+}
+
+// Removes the temporary files that writes of `base` in `folder` left behind
+// when their process died in the middle (a kill -9): such a file may hold
+// keys.  Only regular files of this user whose process is gone.
+void RemoveDeadTemporaries(const std::string& folder, const std::string& base)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t pid = TempOwner(entry->d_name, base);
+        if (pid == 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;   // not one, or its process lives (or is another user's)
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 bool WriteWhole(const std::string& path, const std::string& content, CProfileFile::EAccess access)
 {
     const bool ownerOnly = access == CProfileFile::EAccess::kOwnerOnly;
@@ -245,11 +290,12 @@ bool WriteWhole(const std::string& path, const std::string& content, CProfileFil
 
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
+    RemoveDeadTemporaries(folder, base);
 
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
+        temp = folder + TempPrefix(base) + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return false;

@@ -132,6 +132,7 @@ mode_t ModeOf(const std::string& path)
 
 // The configuration folder is made owner-only and narrowed when found wider;
 // a link at its place and the folder of an explicit profile file are left.
+// The profile file is owner-only wherever it lies.
 TEST(AppProfile, ConfigFolderIsOwnerOnly)
 {
     TempDir dir;
@@ -142,12 +143,15 @@ TEST(AppProfile, ConfigFolderIsOwnerOnly)
 
     EXPECT_TRUE(mfc::CAppProfile::WriteProfileInt("s", "k", 1));
     EXPECT_EQ(ModeOf(dir / "cfg/Quorin"), 0700u);
+    EXPECT_EQ(ModeOf(dir / "cfg/Quorin/QuorinClient.ini"), 0600u);   // whatever the umask grants
+    ::chmod((dir / "cfg/Quorin/QuorinClient.ini").c_str(), 0644);
     ::chmod((dir / "cfg/Quorin").c_str(), 0755);
     EXPECT_EQ(mfc::CAppProfile::GetProfileInt("s", "k", 0), 1u);
     EXPECT_EQ(ModeOf(dir / "cfg/Quorin"), 0700u);
     ::chmod((dir / "cfg/Quorin").c_str(), 0775);
     EXPECT_TRUE(mfc::CAppProfile::WriteProfileInt("s", "k", 2));
     EXPECT_EQ(ModeOf(dir / "cfg/Quorin"), 0700u);
+    EXPECT_EQ(ModeOf(dir / "cfg/Quorin/QuorinClient.ini"), 0600u);   // a wider profile is narrowed
 
     std::filesystem::create_directory(dir / "elsewhere");
     ::chmod((dir / "elsewhere").c_str(), 0755);
@@ -162,6 +166,7 @@ TEST(AppProfile, ConfigFolderIsOwnerOnly)
     mfc::CAppProfile::SetFilePath(dir / "own/p.ini");
     EXPECT_TRUE(mfc::CAppProfile::WriteProfileInt("s", "k", 3));
     EXPECT_EQ(ModeOf(dir / "own"), 0755u);
+    EXPECT_EQ(ModeOf(dir / "own/p.ini"), 0600u);
 
     mfc::CAppProfile::SetFilePath("");
     ::unsetenv("XDG_CONFIG_HOME");

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -252,6 +254,45 @@ TEST_F(ProfileFile, OwnerOnlyWritesCreateAndNarrowTheFile)
         EXPECT_EQ(TempDir::Read(path), "[Info]\r\nk=1\r\n") << c.name;
     }
     ::umask(oldMask);
+}
+
+// A process killed in the middle of a write leaves its temporary file (it
+// may hold keys) beside the file.  The next write of that file removes such
+// leftovers of dead processes; a live writer's file, other files' and other
+// names stay.
+TEST_F(ProfileFile, AWriteRemovesTheTemporariesOfDeadWriters)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string live = std::to_string(::getpid());
+
+    const std::string path = dir / "Config.ini";
+    TempDir::Write(path, "[Info]\r\nk=0\r\n");
+    const struct {
+        std::string name;
+        bool removed;
+    } leftovers[] = {
+        {".Config.ini.tmp-" + dead + "-0", true},
+        {".Config.ini.tmp-" + dead + "-17", true},
+        {".Config.ini.tmp-" + live + "-0", false},      // a write of this process
+        {".Proxy.ini.tmp-" + dead + "-0", false},       // another file's
+        {".Config.ini.tmp-" + dead + "-x", false},      // not a temporary's name
+        {".Config.ini.tmp-" + dead + "-0.bak", false},
+        {"Config.ini.tmp-" + dead + "-0", false},
+    };
+    for (const auto& l : leftovers)
+        TempDir::Write(dir / l.name, "[Route]\r\nkey=secret\r\n");
+    std::filesystem::create_directory(dir / (".Config.ini.tmp-" + dead + "-1"));   // not a file
+
+    EXPECT_TRUE(mfc::CProfileFile::WriteString("Info", "k", "1", path, mfc::CProfileFile::EAccess::kOwnerOnly));
+    EXPECT_EQ(TempDir::Read(path), "[Info]\r\nk=1\r\n");
+    for (const auto& l : leftovers)
+        EXPECT_EQ(std::filesystem::exists(dir / l.name), !l.removed) << l.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / (".Config.ini.tmp-" + dead + "-1")));
 }
 
 TEST_F(ProfileFile, WindowsShapedFunctionsTakeProgramPaths)

@@ -62,6 +62,8 @@ public:
     BOOL DeleteMenu(UINT nPosition, UINT nFlags) { return RemoveMenu(nPosition, nFlags); }
     UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+    // The item's flags (MF_GRAYED, MF_CHECKED, MF_SEPARATOR ...); -1 when there is no such item.
+    UINT GetMenuState(UINT nID, UINT nFlags) const;
     int GetMenuItemCount() const;
     UINT GetMenuItemID(int nPos) const;
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;

@@ -163,9 +163,13 @@ public:
     void MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const;
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     BOOL IsIconic() const;
+    // Maximised, by the window manager or, where there is none, by the
+    // layer itself (see ShowWindow).
     BOOL IsZoomed() const;
 
-    // State.
+    // State.  SW_SHOWMAXIMIZED gives a top-level window its screen's work
+    // area where no window manager does, and SW_RESTORE then puts it back
+    // where it was (src/WndZoom.h).
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
@@ -319,7 +323,9 @@ public:
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
     // The window's system menu (restore, move, size, minimise, maximise,
-    // close as the styles allow; the program may append to it).  Alt+Space
+    // close as the styles allow, each enabled as the window's state allows:
+    // restore only for a maximised or minimised window, maximise, move and
+    // size only for a normal one; the program may append to it).  Alt+Space
     // or WM_SYSCOMMAND SC_KEYMENU shows it as a pop-up menu; the chosen
     // entry comes back as WM_SYSCOMMAND(id).  bRevert drops the program's
     // entries and returns nullptr.

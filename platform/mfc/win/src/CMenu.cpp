@@ -113,6 +113,12 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
     return old;
 }
 
+UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
+{
+    const int i = Find(nID, nFlags & MF_BYPOSITION);
+    return i >= 0 ? m_items[size_t(i)].flags & ~UINT(MF_BYPOSITION) : UINT(-1);
+}
+
 int CMenu::GetMenuItemCount() const
 {
     return m_created ? int(m_items.size()) : -1;

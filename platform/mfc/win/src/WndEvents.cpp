@@ -216,7 +216,7 @@ bool CWnd::HandleQtEvent(WndHostBase* host, QEvent* e)
     }
     case QEvent::Resize: {
         host->DefaultEvent(e);
-        const UINT kind = w->isMaximized() ? SIZE_MAXIMIZED : w->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+        const UINT kind = IsZoomed() ? SIZE_MAXIMIZED : IsIconic() ? SIZE_MINIMIZED : SIZE_RESTORED;
         CRect client;   // without the window's own scroll bars
         GetClientRect(&client);
         WindowProc(WM_SIZE, kind, MAKELPARAM(client.Width(), client.Height()));

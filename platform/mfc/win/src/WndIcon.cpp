@@ -99,6 +99,19 @@ public:
         menu->AppendMenu(MF_STRING, SC_CLOSE, "关闭(&C)\tAlt+F4");
     }
 
+    // The entries that the window's state allows, as the menu opens:
+    // restore for a maximised or minimised window, maximise, move and size
+    // for a normal one.
+    void FollowState(bool zoomed, bool iconic)
+    {
+        const auto allow = [this](UINT id, bool on) { menu->EnableMenuItem(id, on ? MF_ENABLED : MF_GRAYED); };
+        allow(SC_RESTORE, zoomed || iconic);
+        allow(SC_MOVE, !zoomed);
+        allow(SC_SIZE, !zoomed && !iconic);
+        allow(SC_MINIMIZE, !iconic);
+        allow(SC_MAXIMIZE, !zoomed);
+    }
+
     static SystemMenu* Of(const QWidget* w)
     {
         if (!w)
@@ -243,6 +256,7 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
     }
     if (!sys)
         sys = new SystemMenu(const_cast<CWnd*>(this));
+    sys->FollowState(IsZoomed(), IsIconic());
     return sys->menu.get();
 }
 

@@ -243,7 +243,7 @@ void ClientChanged(CWnd* wnd)
     } guard;
     CRect rc;
     wnd->GetClientRect(&rc);
-    const UINT kind = w->isMaximized() ? SIZE_MAXIMIZED : w->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+    const UINT kind = wnd->IsZoomed() ? SIZE_MAXIMIZED : wnd->IsIconic() ? SIZE_MINIMIZED : SIZE_RESTORED;
     wnd->SendMessage(WM_SIZE, kind, MAKELPARAM(rc.Width(), rc.Height()));
 }
 

@@ -7,6 +7,7 @@
 #include "WndInternal.h"
 #include "WndRegistry.h"
 #include "WndScrollBar.h"
+#include "WndZoom.h"
 #include "CPaintDC.h"
 #include "RetainedDrawing.h"
 
@@ -14,8 +15,6 @@
 #include <QCursor>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QScreen>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,70 +37,6 @@ void FlushGeometryEvents(QWidget* w, const QSize& oldSize, const QPoint& oldPos)
         QCoreApplication::sendEvent(w, &ev);
     }
 }
-
-// Maximising a top-level window.  A window manager maximises on request;
-// without one (a kiosk, a remote session, a bare X server) the request only
-// sets the state and the window keeps its size.  So when the window shows
-// (or at once when it is showing already) and still does not cover its
-// screen's work area, it is given that area here.  A window manager answers
-// before the window shows, so this never fights it.
-constexpr char kOwnNormalGeometry[] = "mfcNormalGeometry";
-
-class MaximiseCheck : public QObject {
-public:
-    explicit MaximiseCheck(QWidget* w) : QObject(w), m_widget(w) {}
-
-    static void Arm(QWidget* w)
-    {
-        for (QObject* child : w->children())
-            if (dynamic_cast<MaximiseCheck*>(child))
-                return;
-        auto* check = new MaximiseCheck(w);
-        QWindow* window = w->windowHandle();
-        if (window && window->isExposed())
-            QMetaObject::invokeMethod(check, [check] { check->Run(); }, Qt::QueuedConnection);
-        else if (window)
-            window->installEventFilter(check);
-        else
-            check->deleteLater();
-    }
-
-    // The area a maximised window's client part covers.
-    static QRect WorkArea(QWidget* w)
-    {
-        QScreen* screen = w->screen();
-        if (!screen)
-            return QRect();
-        const QMargins frame = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-        return screen->availableGeometry().marginsRemoved(frame);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            Run();
-        }
-        return false;
-    }
-
-private:
-    void Run()
-    {
-        QWidget* w = m_widget;
-        deleteLater();
-        if (!w || !w->isMaximized())
-            return;
-        const QRect area = WorkArea(w);
-        if (area.isValid() && w->geometry() != area) {
-            w->setProperty(kOwnNormalGeometry, w->geometry());   // SW_RESTORE goes back to it
-            w->setGeometry(area);
-        }
-    }
-
-    QWidget* m_widget;
-};
 
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -276,7 +211,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
 }
 
 BOOL CWnd::IsIconic() const { return m_pWidget && m_pWidget->isMinimized(); }
-BOOL CWnd::IsZoomed() const { return m_pWidget && m_pWidget->isMaximized(); }
+BOOL CWnd::IsZoomed() const { return m_pWidget && WndZoom::IsZoomed(m_pWidget); }
 
 // ---- state -----------------------------------------------------------------
 
@@ -288,23 +223,11 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     const BOOL wasVisible = !w->isHidden();
     switch (nCmdShow) {
     case SW_HIDE: w->hide(); break;
-    case SW_SHOWMAXIMIZED:
-        w->showMaximized();
-        if (w->isWindow())
-            MaximiseCheck::Arm(w);
-        break;
+    case SW_SHOWMAXIMIZED: WndZoom::Maximise(w); break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
-    case SW_SHOWMINNOACTIVE: w->showMinimized(); break;
-    case SW_RESTORE: {
-        const QVariant normal = w->property(kOwnNormalGeometry);
-        w->showNormal();
-        if (normal.isValid()) {   // maximised here, not by a window manager
-            w->setProperty(kOwnNormalGeometry, QVariant());
-            w->setGeometry(normal.toRect());
-        }
-        break;
-    }
+    case SW_SHOWMINNOACTIVE: WndZoom::Minimise(w); break;
+    case SW_RESTORE: WndZoom::Restore(w); break;
     default:
         w->show();
         if (w->isWindow() && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE)

@@ -4,11 +4,14 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "CWinApp.h"
 #include "TestServices.h"
 #include "WinTestSupport.h"
+#include "WndTestInput.h"
 
 namespace {
 
@@ -189,6 +193,35 @@ TEST_F(SystemMenu, AddedEntryComesBackAsSystemCommand)
     EXPECT_FALSE(::IsWindow(wnd.GetSafeHwnd()));
 }
 
+// The entries follow the window's state whenever the menu is asked for:
+// restore only for a maximised or minimised window; maximise, move and size
+// only for a normal one.
+TEST_F(SystemMenu, EntriesFollowTheWindowState)
+{
+    MainWindow sizable;
+    ASSERT_TRUE(sizable.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 20, 310, 220), nullptr, 0));
+    const auto entries = [&] {
+        const CMenu* menu = sizable.GetSystemMenu(FALSE);
+        const std::pair<UINT, char> standard[] = {
+            {SC_RESTORE, 'R'}, {SC_MOVE, 'M'}, {SC_SIZE, 'S'}, {SC_MINIMIZE, 'N'}, {SC_MAXIMIZE, 'X'}};
+        std::string s;
+        for (const auto& [id, letter] : standard)
+            s += (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? '-' : letter;
+        return s;
+    };
+    EXPECT_EQ(entries(), "-MSNX");
+    sizable.ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(wndtest::PumpUntil([&] { return wndtest::CoversWorkArea(&sizable); }));
+    EXPECT_EQ(entries(), "R--N-");
+    sizable.ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(entries(), "RM--X");
+    sizable.ShowWindow(SW_RESTORE);
+    EXPECT_EQ(entries(), "R--N-");
+    sizable.ShowWindow(SW_RESTORE);
+    EXPECT_EQ(entries(), "-MSNX");
+    sizable.DestroyWindow();
+}
+
 TEST_F(SystemMenu, RevertDropsAddedEntriesAndWindowsWithoutOneHaveNone)
 {
     CMenu* menu = wnd.GetSystemMenu(FALSE);
@@ -292,28 +325,118 @@ TEST(Placement, TopmostWindowStaysShownWhereItWas)
     wnd.DestroyWindow();
 }
 
+// A window that logs the kinds of its WM_SIZE messages.
+class Sized : public CWnd {
+public:
+    std::vector<UINT> kinds;
+    afx_msg void OnSize(UINT nType, int cx, int cy)
+    {
+        kinds.push_back(nType);
+        CWnd::OnSize(nType, cx, cy);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Sized, CWnd)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+// A shown top-level window at `normal`, to maximise.
+struct ZoomWindow {
+    ZoomWindow()
+    {
+        EXPECT_TRUE(wnd.CreateEx(0, nullptr, "main", WS_POPUP, CRect(10, 20, 490, 320), nullptr, 0));
+        w = wnd.GetQWidget();
+    }
+    ~ZoomWindow() { wnd.DestroyWindow(); }
+
+    // Maximised (by a window manager, whose word comes when it comes, or,
+    // where there is none, by the layer once the window is exposed) and
+    // covering the work area.
+    bool Maximise()
+    {
+        wnd.ShowWindow(SW_SHOWMAXIMIZED);
+        return wndtest::PumpUntil([&] { return wndtest::CoversWorkArea(&wnd) && wnd.IsZoomed(); });
+    }
+    bool At(const QRect& where)
+    {
+        return wndtest::PumpUntil([&] { return w->geometry() == where; }, std::chrono::seconds(10));
+    }
+
+    const QRect normal{10, 20, 480, 300};
+    Sized wnd;
+    QWidget* w = nullptr;
+};
+
 // A maximised window covers its screen's work area (the layer sizes it
-// itself where no window manager does) and SW_RESTORE gives its size back.
+// itself where no window manager does) and stays maximised while hidden, so
+// that it shows maximised again (the screen lock hides and shows the main
+// window so); SW_RESTORE gives its size back.
 TEST(Placement, AMaximisedWindowCoversTheWorkAreaAndRestoringGivesItsSizeBack)
 {
-    CWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "main", WS_POPUP, CRect(10, 20, 490, 320), nullptr, 0));
-    QWidget* w = wnd.GetQWidget();
+    ZoomWindow z;
+    Sized& wnd = z.wnd;
+    QWidget* w = z.w;
     const QRect area = w->screen()->availableGeometry();
-    wnd.ShowWindow(SW_SHOWMAXIMIZED);
-    wintest::Pump();
-    EXPECT_TRUE(wnd.IsZoomed());
+    ASSERT_TRUE(z.Maximise());
     EXPECT_EQ(w->geometry(), area);
     CRect client;
     wnd.GetClientRect(&client);
     EXPECT_EQ(client.Width(), area.width());
     EXPECT_EQ(client.Height(), area.height());
+    ASSERT_FALSE(wnd.kinds.empty());
+    EXPECT_EQ(wnd.kinds.back(), UINT(SIZE_MAXIMIZED));
+
+    wnd.ShowWindow(SW_HIDE);
+    EXPECT_TRUE(wnd.IsZoomed());
+    wnd.ShowWindow(wnd.IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOW);
+    wintest::Pump();
+    EXPECT_TRUE(wnd.IsWindowVisible());
+    EXPECT_TRUE(wnd.IsZoomed());
+    EXPECT_TRUE(z.At(area));
 
     wnd.ShowWindow(SW_RESTORE);
-    wintest::Pump();
     EXPECT_FALSE(wnd.IsZoomed());
-    EXPECT_EQ(w->geometry(), QRect(10, 20, 480, 300));
-    wnd.DestroyWindow();
+    EXPECT_TRUE(z.At(z.normal));
+    EXPECT_FALSE(wnd.IsZoomed());
+    EXPECT_EQ(wnd.kinds.back(), UINT(SIZE_RESTORED));
+}
+
+// What ends a maximise: the program moving and sizing the window elsewhere
+// and a state the window system reports (a window manager's word) end it; minimising does not, and SW_RESTORE of the minimised
+// window shows it maximised again.
+TEST(Placement, MovingAwayOrAReportedStateEndsTheMaximiseAndMinimisingKeepsIt)
+{
+    ZoomWindow z;
+    Sized& wnd = z.wnd;
+    QWidget* w = z.w;
+    ASSERT_TRUE(z.Maximise());
+    wnd.MoveWindow(50, 60, 300, 200);
+    wintest::Pump();
+    EXPECT_FALSE(wnd.IsZoomed()) << "moved and sized";
+    EXPECT_EQ(wnd.kinds.back(), UINT(SIZE_RESTORED));
+    wnd.ShowWindow(SW_RESTORE);   // stays where the program put it
+    EXPECT_TRUE(z.At(QRect(50, 60, 300, 200)));
+
+    ASSERT_TRUE(z.Maximise());
+    QWindow* window = w->windowHandle();
+    ASSERT_NE(window, nullptr);
+    window->setWindowStates(Qt::WindowNoState);   // as a platform reports a state: set, then the event
+    QWindowStateChangeEvent report(Qt::WindowMaximized);
+    QCoreApplication::sendEvent(window, &report);
+    wintest::Pump();
+    EXPECT_FALSE(wnd.IsZoomed()) << "reported state";
+
+    ASSERT_TRUE(z.Maximise());
+    wnd.ShowWindow(SW_MINIMIZE);
+    EXPECT_TRUE(wnd.IsIconic());
+    EXPECT_FALSE(wnd.IsZoomed());
+    wnd.ShowWindow(SW_RESTORE);
+    EXPECT_FALSE(wnd.IsIconic());
+    EXPECT_TRUE(wnd.IsZoomed()) << "restored from the task bar";
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return wndtest::CoversWorkArea(&wnd); }, std::chrono::seconds(10)));
+    wnd.ShowWindow(SW_RESTORE);
+    EXPECT_FALSE(wnd.IsZoomed());
 }
 
 class Styled : public CWnd {

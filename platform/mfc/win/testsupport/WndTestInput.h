@@ -8,6 +8,10 @@
 //   Pump()                  delivers posted messages and pending events
 //   PumpUntil(done)         pumps until done() holds (false after a generous
 //                           ceiling), for messages posted by other threads
+//   CoversWorkArea(w)       the top-level window w lies exactly over its
+//                           screen's work area, as a maximised window does
+//                           (the layer's maximise, where no window manager
+//                           does it, happens when the window is exposed)
 //   MouseMove(w, pt)        the mouse moves to pt (client coordinates of w)
 //   Click(w, pt)            left button down and up at pt
 //   ClickItem(parent, id)   a click in the middle of the dialog item id
@@ -31,9 +35,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <chrono>
 #include <functional>
@@ -62,6 +68,15 @@ inline bool PumpUntil(const std::function<bool()>& done,
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+inline bool CoversWorkArea(CWnd* wnd)
+{
+    QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+    if (!w || !w->isWindow() || !w->screen())
+        return false;
+    const QMargins frame = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    return w->geometry() == w->screen()->availableGeometry().marginsRemoved(frame);
 }
 
 // Every event gets a time of its own, as real input has (the layer tells a
