@@ -19,6 +19,10 @@
 //   ListRowHeight(list, i)  the height the list's view gives row i
 //   PixelAt(w, x, y)        the colour of w's pixel as painted now
 //   SavePicture(w, path)    w painted into a PNG file (for a person to look at)
+//   GrabScreen(area, ws, c) the screen area (screen coordinates) as the
+//                           top-level windows ws cover it, each painted now
+//                           at its place in the given order over colour c:
+//                           the offscreen platform has no screen to grab
 //
 // Threading: the user-interface thread of the test.
 #pragma once
@@ -31,6 +35,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QWidget>
@@ -39,6 +44,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace wndtest {
 
@@ -160,5 +166,19 @@ inline int ListRowHeight(CListCtrl& list, int row)
 inline COLORREF PixelAt(CWnd* wnd, int x, int y) { return Grab(wnd).Pixel(x, y); }
 
 inline bool SavePicture(CWnd* wnd, const std::string& path) { return Grab(wnd).Save(path); }
+
+inline Picture GrabScreen(const CRect& area, const std::vector<CWnd*>& windows, COLORREF desktop)
+{
+    QImage screen(area.Width(), area.Height(), QImage::Format_RGB32);
+    screen.fill(QColor(GetRValue(desktop), GetGValue(desktop), GetBValue(desktop)));
+    QPainter painter(&screen);
+    for (CWnd* wnd : windows) {
+        QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+        if (w && w->isVisible())
+            painter.drawPixmap(w->geometry().topLeft() - QPoint(area.left, area.top), w->grab());
+    }
+    painter.end();
+    return Picture(screen);
+}
 
 } // namespace wndtest
