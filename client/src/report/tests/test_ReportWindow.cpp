@@ -172,6 +172,7 @@ TEST_F(ReportWindow, TheViewBeyondThePageShowsTheWindowsBackground)
         EXPECT_EQ(shot.Picture().Pixel(shot.Page().right - 1, shot.Page().top), RGB(255, 255, 255));
         EXPECT_FALSE(wndtest::InkNot(shot.Picture(), RGB(255, 255, 255), shot.Page()).IsRectEmpty());
         shot.Save(reportwin::ArtifactPath(std::string(c.name) + ".png"));
+        EXPECT_TRUE(wndtest::SaveScreenWhenAsked(c.name));
         dlg->DestroyWindow();
         wndtest::Pump();
     }

@@ -23,6 +23,12 @@
 //                           top-level windows ws cover it, each painted now
 //                           at its place in the given order over colour c:
 //                           the offscreen platform has no screen to grab
+//   SaveScreenWhenAsked(n)  with QUORIN_SCREENSHOTS set to a folder (a run
+//                           under a real X server): after letting the events
+//                           of a moment through (the server shows a window
+//                           once it has taken its painting), the whole
+//                           screen, window manager frames included, as
+//                           <folder>/<n>.png; nothing without it
 //
 // Threading: the user-interface thread of the test.
 #pragma once
@@ -41,6 +47,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -166,6 +173,17 @@ inline int ListRowHeight(CListCtrl& list, int row)
 inline COLORREF PixelAt(CWnd* wnd, int x, int y) { return Grab(wnd).Pixel(x, y); }
 
 inline bool SavePicture(CWnd* wnd, const std::string& path) { return Grab(wnd).Save(path); }
+
+inline bool SaveScreenWhenAsked(const std::string& name)
+{
+    const char* folder = std::getenv("QUORIN_SCREENSHOTS");
+    if (folder == nullptr || *folder == '\0')
+        return true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    PumpUntil([&] { return std::chrono::steady_clock::now() >= until; });
+    const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
+    return std::system(command.c_str()) == 0;
+}
 
 inline Picture GrabScreen(const CRect& area, const std::vector<CWnd*>& windows, COLORREF desktop)
 {

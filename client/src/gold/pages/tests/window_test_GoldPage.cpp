@@ -124,6 +124,28 @@ protected:
     }
     std::string Status() { return shellwin::Text(page, CMainBaseDlg::IDC_STATUS); }
 
+    // Broadcast records as the notify target posts them to the page.
+    void SendBourseBulletin(const char* seqNo, const char* title)
+    {
+        auto* record = new tagTNewBourseBulletin;
+        record->seq_no = seqNo;
+        record->title = title;
+        page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(record));
+    }
+    void SendMemberBulletin(const char* id, const char* title)
+    {
+        auto* record = new tagTNewMemberBulletin;
+        record->bulletin_id = id;
+        record->title = title;
+        page->SendMessage(WM_HJ_MEMBER_BULLETIN, reinterpret_cast<WPARAM>(record));
+    }
+    void SendRiskNotice(const char* title)
+    {
+        auto* record = new tagTRiskNotity;
+        record->notify_title = title;
+        page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(record));
+    }
+
     mfc::CGTestServices services;
     shellwin::AppFolder app;
     shellwin::PromptLog prompts;
@@ -291,13 +313,8 @@ TEST_F(GoldPage, BroadcastsBecomePopupsAndCloseByIdReachesLiveOnesOnly)
     const int memberId = member->GetId();
 
     // An exchange bulletin is shown but kept in no map; a risk notice is.
-    auto* bourse = new tagTNewBourseBulletin;
-    bourse->seq_no = "E7";
-    bourse->title = "交易所公告";
-    page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(bourse));
-    auto* risk = new tagTRiskNotity;
-    risk->notify_title = "追加保证金通知";
-    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(risk));
+    SendBourseBulletin("E7", "交易所公告");
+    SendRiskNotice("追加保证金通知");
     ASSERT_EQ(page->GetPopups().size(), 2u);
     EXPECT_EQ(std::string(Popup(memberId + 1)->GetText()), "追加保证金通知");
     shellwin::WriteArtifact(Popup(memberId + 1), "gold_popup");
@@ -359,9 +376,11 @@ TEST_F(GoldPage, PopupsStackUpTheWorkAreaAndTheOldestGoesWhenNoRoomIsLeft)
     services.SetScreen({1280, 800}, work);
     Open();
     PassStartQuery();
-    auto settle = [&] {
-        services.Advance(std::chrono::seconds(5));
-        shellwin::Pump();
+    auto settle = [&] {   // five seconds, in steps as a real clock moves
+        for (int ms = 0; ms < 5000; ms += 10) {
+            services.Advance(std::chrono::milliseconds(10));
+            shellwin::Pump();
+        }
     };
     auto expectPlaced = [&](const char* when) {
         const std::vector<CHJMessageDlg*>& shown = CHJMessageDlg::Shown();
@@ -381,13 +400,8 @@ TEST_F(GoldPage, PopupsStackUpTheWorkAreaAndTheOldestGoesWhenNoRoomIsLeft)
     };
 
     page->SendMessage(WM_HJ_SYS_INIT);
-    auto* member = new tagTNewMemberBulletin;
-    member->bulletin_id = "B0002";
-    member->title = "保证金比例调整";
-    page->SendMessage(WM_HJ_MEMBER_BULLETIN, reinterpret_cast<WPARAM>(member));
-    auto* risk = new tagTRiskNotity;
-    risk->notify_title = "追加保证金通知";
-    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(risk));
+    SendMemberBulletin("B0002", "保证金比例调整");
+    SendRiskNotice("追加保证金通知");
     settle();
     const std::vector<CHJMessageDlg*> three = CHJMessageDlg::Shown();
     ASSERT_EQ(three.size(), 3u);
@@ -414,6 +428,7 @@ TEST_F(GoldPage, PopupsStackUpTheWorkAreaAndTheOldestGoesWhenNoRoomIsLeft)
     std::vector<CWnd*> windows(three.begin(), three.end());
     wndtest::GrabScreen(work, windows, RGB(58, 110, 165))
         .Save((std::filesystem::path(QUORIN_ARTIFACT_DIR) / "gold_popups_1280x800.png").string());
+    EXPECT_TRUE(wndtest::SaveScreenWhenAsked("gold_popups"));
 
     // Exchange bulletins until the work area is full; the next one makes
     // the oldest go as at the end of its course and takes its band.
@@ -421,10 +436,7 @@ TEST_F(GoldPage, PopupsStackUpTheWorkAreaAndTheOldestGoesWhenNoRoomIsLeft)
     const int oldestId = three[0]->GetId();
     size_t count = 3;
     for (int i = 0; i < 20 && ::IsWindow(oldest); ++i) {
-        auto* bourse = new tagTNewBourseBulletin;
-        bourse->seq_no = "E" + std::to_string(i);
-        bourse->title = "交易所公告";
-        page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(bourse));
+        SendBourseBulletin(("E" + std::to_string(i)).c_str(), "交易所公告");
         if (::IsWindow(oldest))
             EXPECT_EQ(CHJMessageDlg::Shown().size(), ++count);
         settle();
@@ -437,6 +449,7 @@ TEST_F(GoldPage, PopupsStackUpTheWorkAreaAndTheOldestGoesWhenNoRoomIsLeft)
     windows.assign(CHJMessageDlg::Shown().begin(), CHJMessageDlg::Shown().end());
     wndtest::GrabScreen(work, windows, RGB(58, 110, 165))
         .Save((std::filesystem::path(QUORIN_ARTIFACT_DIR) / "gold_popups_1280x800_full.png").string());
+    EXPECT_TRUE(wndtest::SaveScreenWhenAsked("gold_popups_full"));
 }
 
 TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
@@ -490,10 +503,7 @@ TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
     prompts.prompts.clear();
 
     // An exchange bulletin whose request cannot go out keeps its course.
-    auto* bourse = new tagTNewBourseBulletin;
-    bourse->seq_no = "E7";
-    bourse->title = "交易所公告";
-    page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(bourse));
+    SendBourseBulletin("E7", "交易所公告");
     std::vector<HWND> owned = GetOwnedWindows(pageHandle, false);
     CHJMessageDlg* bourseDlg = nullptr;
     for (HWND h : owned)
@@ -514,9 +524,7 @@ TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
 TEST_F(GoldPage, APageThatGoesWhileViewRunsLeavesThePopupToFinishIt)
 {
     Open();
-    auto* record = new tagTRiskNotity;
-    record->notify_title = "追加保证金通知";
-    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(record));
+    SendRiskNotice("追加保证金通知");
     CHJMessageDlg* popup = OnlyPopup();
     ASSERT_NE(popup, nullptr);
     const HWND popupWnd = popup->GetSafeHwnd();
