@@ -15,6 +15,7 @@
 #include "CJJSHHDlg.h"
 #include "CQuorinClientApp.h"
 #include "CReportDlg.h"
+#include "ReceiptShots.h"
 #include "DatePicker.h"
 #include "FundResource.h"
 #include "GLSettlementBalances.h"
@@ -169,7 +170,7 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
     EXPECT_EQ(Value(page->ReceiptWindow(), "合作行机构号:"), "BR000001");
     EXPECT_EQ(Value(page->ReceiptWindow(), "交易时间:").size(), 8u);
     shellwin::WriteArtifact(page, "fund_purchase");
-    shellwin::WriteArtifact(page->ReceiptWindow(), "fund_purchase_receipt");
+    ExpectReceiptShot(page->ReceiptWindow(), "fund_purchase");
 
     // a second purchase while the receipt is open shows no second one
     CReportDlg* first = page->ReceiptWindow();
@@ -325,6 +326,7 @@ TEST_F(FundPages, RedemptionAsksLargeRedemptionAndOffersFullRedemption)
     EXPECT_EQ(Value(page->ReceiptWindow(), "赎回份额:"), "10000.00");
     EXPECT_EQ(RowOf(page->Grid(), 2, "0.00"), RowOf(page->Grid(), 0, "000001"));
     shellwin::WriteArtifact(page, "fund_redemption");
+    ExpectReceiptShot(page->ReceiptWindow(), "fund_redemption");
 }
 
 TEST_F(FundPages, RedemptionCancelledAtTheLargeRedemptionQuestionChecksNothing)
@@ -352,6 +354,7 @@ TEST_F(FundPages, CancellationReturnsTheMoney)
     EXPECT_EQ(page->Grid().GetItemCount(), 1);
     ASSERT_NE(page->ReceiptWindow(), nullptr);
     EXPECT_EQ(Value(page->ReceiptWindow(), "金额(份额):"), "2000.00(0.00)");
+    ExpectReceiptShot(page->ReceiptWindow(), "fund_cancellation");
 }
 
 TEST_F(FundPages, PlanFromApplicationThroughChangePauseResumeAndCancel)
@@ -382,6 +385,7 @@ TEST_F(FundPages, PlanFromApplicationThroughChangePauseResumeAndCancel)
     EXPECT_EQ(Value(apply->ReceiptWindow(), "终止日期:"), "2027-12-20");
     EXPECT_EQ(shellwin::Text(apply, IDC_JJ_PLAN_FIRST_AMOUNT), "");
     shellwin::WriteArtifact(apply, "fund_plan_application");
+    ExpectReceiptShot(apply->ReceiptWindow(), "fund_plan_application");
 
     auto* change = Open<CJJDTXGDlg>(6);
     ASSERT_NE(change, nullptr);

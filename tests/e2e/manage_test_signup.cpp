@@ -14,6 +14,7 @@
 #include "CPromptDlg.h"
 #include "CQuorinClientDlg.h"
 #include "CReportDlg.h"
+#include "ReceiptShots.h"
 #include "GLTranHandler.h"
 #include "JJTranHandler.h"
 #include "LoginFlow.h"
@@ -284,7 +285,7 @@ TEST_F(SignUpPages, GoldSignUpSendsItsRequestsAndShowsTheReceipt)
     EXPECT_EQ(ReceiptValue(receipt, "开户手续费:"), Utf8("0.00 元"));
     EXPECT_EQ(ReceiptValue(receipt, "银行账号:"), "6222***********7889");
     EXPECT_EQ(ReceiptValue(receipt, "证件类型:"), Utf8("身份证"));
-    shellwin::WriteArtifact(receipt, "manage_signup_gold_receipt");
+    ExpectReceiptShot(receipt, "gold_signup");
 
     // The page signs up once: the flag now answers a second submit.
     prompts.Answer(services, 1);

@@ -12,6 +12,7 @@
 #include "CGTranHandler.h"
 #include "CMainBaseDlg.h"
 #include "CReportDlg.h"
+#include "ReceiptShots.h"
 #include "CustodyAccounts.h"
 #include "GLTranHandler.h"
 #include "LCTranHandler.h"
@@ -185,7 +186,7 @@ TEST_F(SignUpPages, WealthSignUpReachesTheSessionTheReceiptAndTheNextLogin)
     EXPECT_EQ(sessionInfo.wealthSignUp.Account(), "31010000000002");   // the last check's branch
     EXPECT_FALSE(lc->GetDlgItem(SV_IDC_SUBMIT)->IsWindowEnabled());
     ASSERT_NE(lc->Receipt(), nullptr);
-    shellwin::WriteArtifact(lc->Receipt(), "manage_wealth_signup_receipt");
+    ExpectReceiptShot(lc->Receipt(), "wealth_signup");
     const std::vector<ReportLine>& lines = lc->Receipt()->Lines();
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(Utf8(lines[4].label.GetString()), Utf8("合作行机构号:"));

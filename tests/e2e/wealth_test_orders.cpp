@@ -13,6 +13,7 @@
 #include "CLCXKDMRDlg.h"
 #include "CLCZHJMRDlg.h"
 #include "CReportDlg.h"
+#include "ReceiptShots.h"
 #include "LCCommon.h"
 #include "WealthResource.h"
 
@@ -73,6 +74,7 @@ TEST_F(WealthPages, PurchasePastTheRiskQuestionThenCancelledGivesTheMoneyBack)
     EXPECT_EQ(Line(lines, "交易时间:").size(), 8u);   // hh:mm:ss
     EXPECT_EQ(Line(lines, "交易时间:")[2], ':');
     EXPECT_EQ(Line(lines, "购买协议号:").substr(0, 2), "AG");
+    ExpectReceiptShot(buy->Receipt(), "wealth_new_purchase");
     EXPECT_EQ(answers->Balance(kSettle, "RMB", "C"), 50000000 - 6000000);
 
     // The purchase is cancellable; cancelling it gives the money back.
@@ -98,6 +100,7 @@ TEST_F(WealthPages, PurchasePastTheRiskQuestionThenCancelledGivesTheMoneyBack)
     EXPECT_EQ(Line(c, "买入金额:"), "60000.00");
     EXPECT_EQ(Line(c, "合作行机构号:"), "BR000001");
     EXPECT_EQ(Line(c, "交易流水号:"), "<none>");
+    ExpectReceiptShot(cancel->Receipt(), "wealth_purchase_cancellation");
 
     // The refreshed list has no selection: cancelling again needs one.
     prompts.Answer(services, 1);
@@ -161,6 +164,7 @@ TEST_F(WealthPages, AdditionalPurchaseGoesIntoTheClickedOfTwoHoldings)
     EXPECT_EQ(Line(add->ReceiptLines(), "交易名称:"), "理财追加买入");
     EXPECT_EQ(add->ReceiptLines().size(), 15u);
     EXPECT_EQ(Line(add->ReceiptLines(), "合作行机构号:"), "BR000001");
+    ExpectReceiptShot(add->Receipt(), "wealth_additional_purchase");
 
     // The refreshed grid has no selection: buying needs a new choice.
     prompts.Answer(services, 1);
@@ -207,6 +211,7 @@ TEST_F(WealthPages, RedemptionGuardThenTheRedemptionIsCancelled)
     EXPECT_EQ(answers->HoldingAmount("H0000000000002", "0002"), 20000000 - 100000);
     EXPECT_EQ(Line(cancel->ReceiptLines(), "交易名称:"), "理财赎回撤销");
     EXPECT_EQ(Line(cancel->ReceiptLines(), "赎回金额:"), "1000.00");
+    ExpectReceiptShot(cancel->Receipt(), "wealth_redemption_cancellation");
 }
 
 TEST_F(WealthPages, SettlementAccountChangeThenBalancesOfTheNewAccount)

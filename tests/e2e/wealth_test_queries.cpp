@@ -19,6 +19,7 @@
 #include "CLCZHJMRDlg.h"
 #include "CLCJSZHHBGDlg.h"
 #include "CReportDlg.h"
+#include "ReceiptShots.h"
 #include "DatePicker.h"
 #include "WealthResource.h"
 
@@ -261,7 +262,7 @@ TEST_F(WealthPages, PicturesOfTheTradePagesAndAReceipt)
     shellwin::Click(redeem, IDC_LC_REDEEM);
     ASSERT_FALSE(redeem->ReceiptLines().empty());
     ASSERT_NE(redeem->Receipt(), nullptr);
-    shellwin::WriteArtifact(redeem->Receipt(), "wealth_receipt");
+    ExpectReceiptShot(redeem->Receipt(), "wealth_redemption");
 }
 
 } // namespace

@@ -48,7 +48,7 @@ BOOL CHJHYGGCHXXXDlg::OnInitDialog()
         label.SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         label.RedrawWindow();
     }
-    SkinButton(m_btnClose, SkinFolder() + "Btn2.bmp", SkinFolder() + "Btn.bmp");
+    SkinButton(m_btnClose, "Btn2.bmp", "Btn.bmp");
     return TRUE;
 }
 

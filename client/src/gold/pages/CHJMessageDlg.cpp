@@ -15,12 +15,33 @@
 
 #include "GoldResource.h"
 
+#include <algorithm>
+
 static_assert(CHJMessageDlg::IDD == IDD_HJ_MESSAGE);
 static_assert(CHJMessageDlg::IDC_TEXT == IDC_HJMSG_TEXT && CHJMessageDlg::IDC_VIEW == IDC_HJMSG_VIEW);
+
+namespace {
+
+// The pop-ups on screen, oldest first (user-interface thread only): from
+// ShowSlide until their window is gone.
+std::vector<CHJMessageDlg*>& ShownPopups()
+{
+    static std::vector<CHJMessageDlg*> shown;
+    return shown;
+}
+
+void Forget(CHJMessageDlg* popup)
+{
+    auto& shown = ShownPopups();
+    shown.erase(std::remove(shown.begin(), shown.end(), popup), shown.end());
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CHJMessageDlg, CPopupBaseDlg)
     ON_WM_TIMER()
     ON_WM_CLOSE()
+    ON_WM_MOVE()
     ON_BN_CLICKED(CHJMessageDlg::IDC_VIEW, &CHJMessageDlg::OnView)
 END_MESSAGE_MAP()
 
@@ -30,7 +51,15 @@ CHJMessageDlg::CHJMessageDlg() : CPopupBaseDlg(IDD), m_pHandler(&theHJTranHandle
     SetCentring(false);
 }
 
-CHJMessageDlg::~CHJMessageDlg() = default;
+CHJMessageDlg::~CHJMessageDlg()
+{
+    Forget(this);
+}
+
+const std::vector<CHJMessageDlg*>& CHJMessageDlg::Shown()
+{
+    return ShownPopups();
+}
 
 void CHJMessageDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -44,7 +73,7 @@ BOOL CHJMessageDlg::OnInitDialog()
 {
     SetBackground(SkinFolder() + "右下角弹出对话框背景.bmp");
     CPopupBaseDlg::OnInitDialog();
-    SkinButton(m_btnView, SkinFolder() + "Btn2.bmp", SkinFolder() + "Btn.bmp");
+    SkinButton(m_btnView, "Btn2.bmp", "Btn.bmp");
     m_lblText.SetTextColor(RGB(0, 0, 0));
     m_lblText.SetFormat(0);
     m_lblText.RedrawWindow();
@@ -95,16 +124,95 @@ void CHJMessageDlg::ShowSlide()
     RECT work{};
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     const SIZE screen{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    m_plan = PopupSlide::Plan(work, screen, m_nWidth, m_nHeight);
+    m_nOffset = TakeBand(work.bottom - work.top);
+    m_plan = PopupSlide::Plan(work, screen, m_nWidth, m_nHeight, m_nOffset);
     m_pos = m_plan.hidden;
+    ShownPopups().push_back(this);
     SetWindowPos(nullptr, m_pos.x, m_pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(SW_SHOWNOACTIVATE);
     SetTimer(kTimerIn, static_cast<UINT>(m_plan.periodIn), nullptr);
 }
 
+int CHJMessageDlg::TakeBand(int extent)
+{
+    for (;;) {
+        std::vector<std::pair<int, int>> taken;
+        CHJMessageDlg* oldest = nullptr;
+        for (CHJMessageDlg* other : ShownPopups()) {
+            CRect r;
+            other->GetWindowRect(&r);
+            taken.emplace_back(other->m_nOffset, r.Height());
+            if (oldest == nullptr && !other->m_bInView)
+                oldest = other;
+        }
+        const int offset = PopupSlide::FreeOffset(taken, m_nHeight, extent);
+        if (offset >= 0 || oldest == nullptr)
+            return std::max(offset, 0);
+        // No room left: the oldest goes, closed as at the end of its course,
+        // and its band is free again.
+        oldest->StopTimers();
+        oldest->m_nState = -1;
+        oldest->SendMessage(WM_CLOSE);
+        Forget(oldest);   // also when its close waits for "查看"
+    }
+}
+
+void CHJMessageDlg::OnMove(int x, int y)
+{
+    CPopupBaseDlg::OnMove(x, y);
+    RestackWhenFramed();
+}
+
+void CHJMessageDlg::RestackWhenFramed()
+{
+    // A window manager frames a window some time after it shows, which
+    // makes its window rectangle larger than the one its band was planned
+    // for.
+    if (m_nState == 0 || std::find(ShownPopups().begin(), ShownPopups().end(), this) == ShownPopups().end())
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    if (rect.Width() != m_nWidth || rect.Height() != m_nHeight)
+        Restack();
+}
+
+void CHJMessageDlg::Restack()
+{
+    RECT work{};
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const SIZE screen{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    std::vector<std::pair<int, int>> taken;
+    for (CHJMessageDlg* popup : ShownPopups()) {
+        CRect rect;
+        popup->GetWindowRect(&rect);
+        const int extent = work.bottom - work.top;
+        int offset = popup->m_nOffset;
+        if (!PopupSlide::Fits(taken, offset, rect.Height(), extent)) {
+            // Grown into an older pop-up's band or past the work area: the
+            // lowest band that is free.
+            const int free = PopupSlide::FreeOffset(taken, rect.Height(), extent);
+            if (free >= 0)
+                offset = free;
+        }
+        if (offset != popup->m_nOffset || rect.Width() != popup->m_nWidth || rect.Height() != popup->m_nHeight) {
+            popup->m_nWidth = rect.Width();
+            popup->m_nHeight = rect.Height();
+            popup->m_nOffset = offset;
+            popup->m_plan = PopupSlide::Plan(work, screen, popup->m_nWidth, popup->m_nHeight, offset);
+            if (popup->m_nState == 2 || popup->m_nState == 4) {   // at rest: straight to the new place
+                popup->m_pos = PopupSlide::Shown(popup->m_plan);
+                popup->MoveToPosition();
+            }
+        }
+        taken.emplace_back(popup->m_nOffset, rect.Height());
+    }
+}
+
 void CHJMessageDlg::MoveToPosition()
 {
-    SetWindowPos(nullptr, m_pos.x, m_pos.y, m_nWidth, m_nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The size stays as the window has it: a window manager adds its frame
+    // once the window is shown.
+    SetWindowPos(nullptr, m_pos.x, m_pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CHJMessageDlg::StopTimers()
@@ -132,6 +240,8 @@ void CHJMessageDlg::Resume()
 
 void CHJMessageDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kTimerIn || nIDEvent == kTimerOut)
+        RestackWhenFramed();
     switch (nIDEvent) {
     case kTimerIn:
         m_nState = 1;
@@ -237,6 +347,7 @@ void CHJMessageDlg::RunView()
 
 void CHJMessageDlg::PostNcDestroy()
 {
+    Forget(this);
     if (m_pOwner != nullptr && ::IsWindow(m_hOwner))
         m_pOwner->OnPopupEnded(m_nId, this);
     if (m_bInView) {

@@ -13,6 +13,14 @@
 // daily statements, key "0"), all titled "系统公告"; "Risk" (SetRiskMessage:
 // title "风险通知", text notify_title, the whole record kept).
 //
+// Placement: a lone pop-up slides in at the corner beside the taskbar.  Our
+// own generalisation for several: each new pop-up takes the lowest band of
+// the work area (the screen less the taskbar) that no pop-up on screen
+// holds, stacking upward from the bottom corner (downward from the top one
+// with the taskbar at the top), so each is wholly on screen and none covers
+// another.  When no band is left, the oldest pop-up goes, closed as at the
+// end of its own course (its owner is told), and its band is taken.
+//
 // Slide (timers on the services clock; geometry in PopupSlide): state 0 not
 // shown, 1 sliding in (timer 1, 2 pixels a step), 2 staying (timer 2, 3000
 // ms), 3 sliding out (timer 3), 4 shown until closed (taskbar at the
@@ -39,6 +47,8 @@
 #include "CPopupBaseDlg.h"
 #include "GoldBroadcastRecords.h"
 #include "PopupSlide.h"
+
+#include <vector>
 
 class CHJMainDlg;
 class CTranHandler;
@@ -67,6 +77,10 @@ public:
     const tagTRiskNotity& GetRiskRecord() const { return m_risk; }
     const PopupSlidePlan& GetPlan() const { return m_plan; }
     POINT GetPosition() const { return m_pos; }
+    // The band of the work area the pop-up holds (see PopupSlide.h).
+    int GetOffset() const { return m_nOffset; }
+    // The pop-ups on screen, oldest first.
+    static const std::vector<CHJMessageDlg*>& Shown();
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -76,10 +90,14 @@ protected:
     void PostNcDestroy() override;
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnClose();
+    afx_msg void OnMove(int x, int y);
     afx_msg void OnView();
     DECLARE_MESSAGE_MAP()
 
 private:
+    int TakeBand(int extent);
+    void RestackWhenFramed();
+    static void Restack();
     void MoveToPosition();
     void StopTimers();
     void StartSlideOut();
@@ -101,6 +119,7 @@ private:
     POINT m_pos{0, 0};
     int m_nWidth = 0;
     int m_nHeight = 0;
+    int m_nOffset = 0;
     int m_nState = 0;
     bool m_bKeepShown = true;
     bool m_bInView = false;

@@ -34,7 +34,7 @@ BOOL CHJRiskNotifyDlg::OnInitDialog()
         label.SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         label.RedrawWindow();
     }
-    SkinButton(m_btnClose, SkinFolder() + "Btn2.bmp", SkinFolder() + "Btn.bmp");
+    SkinButton(m_btnClose, "Btn2.bmp", "Btn.bmp");
 
     SetDlgItemText(IDC_HJRISK_TITLE, m_record.notify_title.c_str());
     SetDlgItemText(IDC_HJRISK_ACCT, m_record.acct_no.c_str());

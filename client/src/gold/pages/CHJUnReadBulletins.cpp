@@ -51,8 +51,8 @@ BOOL CHJUnReadBulletins::OnInitDialog()
         m_grid.SetItemText(row, 1, title.c_str());
         ++row;
     }
-    SkinButton(m_btnView, SkinFolder() + "Btn2.bmp", SkinFolder() + "Btn.bmp");
-    SkinButton(m_btnClose, SkinFolder() + "Btn2.bmp", SkinFolder() + "Btn.bmp");
+    SkinButton(m_btnView, "Btn2.bmp", "Btn.bmp");
+    SkinButton(m_btnClose, "Btn2.bmp", "Btn.bmp");
     return TRUE;
 }
 

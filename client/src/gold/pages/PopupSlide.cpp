@@ -24,7 +24,7 @@ bool Towards(LONG& value, LONG target, int step)
 
 } // namespace
 
-PopupSlidePlan PopupSlide::Plan(const RECT& work, SIZE screen, int width, int height)
+PopupSlidePlan PopupSlide::Plan(const RECT& work, SIZE screen, int width, int height, int offset)
 {
     const int workWidth = work.right - work.left;
     const int workHeight = work.bottom - work.top;
@@ -44,6 +44,11 @@ PopupSlidePlan PopupSlide::Plan(const RECT& work, SIZE screen, int width, int he
     }
     const bool sideways = plan.direction == 2 || plan.direction == 3;
     plan.travel = std::max(0, sideways ? width : height);
+    offset = std::max(0, offset);
+    if (sideways)
+        plan.hidden.y -= offset;
+    else
+        plan.travel += offset;
     plan.periodIn = Period(sideways ? width : height);
     plan.periodOut = plan.periodIn;
     return plan;
@@ -74,4 +79,27 @@ bool PopupSlide::StepOut(const PopupSlidePlan& plan, POINT& pos)
     const bool x = Towards(pos.x, plan.hidden.x, kStep);
     const bool y = Towards(pos.y, plan.hidden.y, kStep);
     return x && y;
+}
+
+bool PopupSlide::Fits(const std::vector<std::pair<int, int>>& taken, int offset, int height, int extent)
+{
+    if (offset < 0 || offset + height > extent)
+        return false;
+    for (const auto& [start, size] : taken)
+        if (offset < start + size && start < offset + height)
+            return false;
+    return true;
+}
+
+int PopupSlide::FreeOffset(const std::vector<std::pair<int, int>>& taken, int height, int extent)
+{
+    height = std::max(0, height);
+    // The lowest free band starts at the edge or right past a taken one.
+    int best = Fits(taken, 0, height, extent) ? 0 : -1;
+    for (const auto& [start, size] : taken) {
+        const int candidate = start + size;
+        if ((best < 0 || candidate < best) && Fits(taken, candidate, height, extent))
+            best = candidate;
+    }
+    return best;
 }

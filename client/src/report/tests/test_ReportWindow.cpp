@@ -3,6 +3,7 @@
 // off-screen bitmap and scrolling.
 #include "CReportDlg.h"
 #include "CReportView.h"
+#include "ReceiptPicture.h"
 #include "ReportFixtures.h"
 #include "ReportWindowSupport.h"
 #include "WndTestPictures.h"
@@ -127,6 +128,54 @@ TEST_F(ReportWindow, StatementBitmapHeightAndWidth)
     wndtest::Pump();
     wndtest::SavePicture(dlg, reportwin::ArtifactPath("statement-window.png"));
     dlg->DestroyWindow();
+}
+
+// The view copies a client-sized part of its page; where the client area
+// reaches beyond the page (a short receipt, a window made larger than the
+// page) it shows the window's background, never black.
+TEST_F(ReportWindow, TheViewBeyondThePageShowsTheWindowsBackground)
+{
+    struct Case {
+        const char* name;
+        int lines;        // 0: a daily statement
+        int width, height;
+        int scrolledDown; // vertical position before the window takes its size
+    };
+    const Case cases[] = {
+        {"receipt-window", 4, 780, 500, 0},
+        {"receipt-window-1600x1000", 14, 1600, 1000, 0},
+        {"statement-window-1280x800", 0, 1280, 800, 0},
+        {"list-window-scrolled-then-enlarged", 100, 1280, 800, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CReportDlg* dlg = Open(nullptr);
+        if (c.lines > 0) {
+            dlg->ShowDetailList(Lines(c.lines), "基金买入", "基金买入成功");
+        } else {
+            services.ScriptModal(IDD_PROMPT, IDOK);   // "2201" has no route here
+            dlg->ShowStatement(true, Statement(2, 2, 2, 3, 2), "20261214");
+        }
+        CReportView* view = dlg->View();
+        ASSERT_NE(view, nullptr);
+        if (c.scrolledDown > 0)
+            view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, c.scrolledDown), 0);
+        dlg->SetWindowPos(nullptr, 0, 0, c.width, c.height, SWP_NOZORDER | SWP_NOACTIVATE);
+
+        const ReceiptPicture shot = ReceiptPicture::Of(dlg);
+        ASSERT_FALSE(shot.Beyond().empty());
+        EXPECT_NE(shot.Background(), RGB(0, 0, 0));
+        EXPECT_TRUE(shot.Stray().IsRectEmpty())
+            << "beyond the page at " << shot.Stray().left << "," << shot.Stray().top << " size "
+            << shot.Stray().Width() << "x" << shot.Stray().Height();
+        // The page itself is there, white with the report on it.
+        EXPECT_EQ(shot.Picture().Pixel(shot.Page().right - 1, shot.Page().top), RGB(255, 255, 255));
+        EXPECT_FALSE(wndtest::InkNot(shot.Picture(), RGB(255, 255, 255), shot.Page()).IsRectEmpty());
+        shot.Save(reportwin::ArtifactPath(std::string(c.name) + ".png"));
+        EXPECT_TRUE(wndtest::SaveScreenWhenAsked(c.name));
+        dlg->DestroyWindow();
+        wndtest::Pump();
+    }
 }
 
 TEST_F(ReportWindow, ScrollRequestsMoveWithinTheRange)

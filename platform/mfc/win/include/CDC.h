@@ -28,8 +28,11 @@
 //
 // Raster operations: SRCCOPY, SRCPAINT, SRCAND, SRCINVERT, PATCOPY,
 // PATINVERT, DSTINVERT, BLACKNESS, WHITENESS; blits read from a memory DC
-// (a source without a bitmap makes BitBlt fail).  TransparentBlt leaves the
-// destination unchanged wherever the source has the key colour.
+// (a source without a bitmap makes BitBlt fail).  A blit copies only what
+// its source rectangle holds of the source bitmap: where the rectangle
+// reaches beyond the bitmap the destination keeps what it has.
+// TransparentBlt leaves the destination unchanged wherever the source has
+// the key colour.
 //
 // Handles: GetSafeHdc() is an HDC__ whose painter field is this DC's
 // painter; FromHandle maps such a handle back to its CDC.

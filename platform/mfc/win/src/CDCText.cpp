@@ -235,6 +235,38 @@ bool CDC::GetTextMetrics(TEXTMETRIC* tm) const
 
 // ---- blits -----------------------------------------------------------------
 
+namespace {
+
+// A blit copies only the part of its source rectangle that lies on the
+// source bitmap; where the rectangle reaches beyond the bitmap the
+// destination keeps what it has, as GDI clips a blit to its source (Qt's
+// copy of a rectangle outside an image would give black there).  `from`
+// becomes that part and `to` the destination it maps to, scaled as the
+// blit stretches; false when nothing of the source is left.  Mirrored
+// (negative) extents are left as they are.
+bool ClipToSource(const QImage& image, QRect& to, QRect& from)
+{
+    if (from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0)
+        return true;
+    const QRect on = from & image.rect();
+    if (on.isEmpty())
+        return false;
+    if (on == from)
+        return true;
+    auto map = [](int at, int origin, int extent, int targetOrigin, int targetExtent) {
+        return targetOrigin + static_cast<int>(static_cast<long long>(at - origin) * targetExtent / extent);
+    };
+    const int left = map(on.left(), from.left(), from.width(), to.left(), to.width());
+    const int top = map(on.top(), from.top(), from.height(), to.top(), to.height());
+    const int right = map(on.left() + on.width(), from.left(), from.width(), to.left(), to.width());
+    const int bottom = map(on.top() + on.height(), from.top(), from.height(), to.top(), to.height());
+    to = QRect(left, top, right - left, bottom - top);
+    from = on;
+    return !to.isEmpty();
+}
+
+} // namespace
+
 bool CDC::PatBlt(int x, int y, int w, int h, unsigned rop)
 {
     if (!d->p)
@@ -266,12 +298,14 @@ bool CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, i
     const QPainter::CompositionMode mode = modeOf(rop, &ok);
     if (!ok || !d->p || !src || !src->d->target)
         return false;
-    const QImage& img = src->d->target->image;
+    QRect to(x, y, w, h);
     QRect from(xSrc, ySrc, wSrc, hSrc);
-    const QImage part = img.copy(from);  // also safe when src is this DC
+    if (!ClipToSource(src->d->target->image, to, from))
+        return true;
+    const QImage part = src->d->target->image.copy(from);  // also safe when src is this DC
     d->p->save();
     d->p->setCompositionMode(mode);
-    d->p->drawImage(QRect(x, y, w, h), part);
+    d->p->drawImage(to, part);
     d->p->restore();
     return true;
 }
@@ -281,8 +315,11 @@ bool CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySr
 {
     if (!d->p || !src || !src->d->target)
         return false;
-    QImage part = src->d->target->image.copy(QRect(xSrc, ySrc, wSrc, hSrc))
-                      .convertToFormat(QImage::Format_ARGB32);
+    QRect to(x, y, w, h);
+    QRect from(xSrc, ySrc, wSrc, hSrc);
+    if (!ClipToSource(src->d->target->image, to, from))
+        return true;
+    QImage part = src->d->target->image.copy(from).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = gdi::toQColor(transparentColor).rgb() & 0xFFFFFF;
     for (int row = 0; row < part.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(part.scanLine(row));
@@ -292,7 +329,7 @@ bool CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySr
     }
     d->p->save();
     d->p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    d->p->drawImage(QRect(x, y, w, h), part);
+    d->p->drawImage(to, part);
     d->p->restore();
     return true;
 }

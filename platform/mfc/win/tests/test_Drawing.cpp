@@ -291,6 +291,46 @@ TEST(Blits, BitBltCopiesAndPatInvertInverts)
     EXPECT_FALSE(dst.dc.BitBlt(0, 0, 4, 4, &empty, 0, 0, SRCCOPY));
 }
 
+// A source rectangle that reaches beyond the source bitmap copies what the
+// bitmap holds and leaves the rest of the destination as it was (a scrolled
+// view copying a client-sized rectangle of a smaller page).
+TEST(Blits, BeyondTheSourceTheDestinationKeepsWhatItHas)
+{
+    Canvas src(10, 10, kBlue);
+    src.dc.SetPixel(9, 9, kRed);
+    struct Case {
+        const char* what;
+        int x, y, w, h, xSrc, ySrc, wSrc, hSrc;
+        CRect blue;   // where the source lands; the rest stays green
+    };
+    const Case cases[] = {
+        {"past the right and bottom", 0, 0, 16, 16, 0, 0, 16, 16, CRect(0, 0, 10, 10)},
+        {"scrolled down by 4", 0, 0, 16, 16, 0, 4, 16, 16, CRect(0, 0, 10, 6)},
+        {"starting left of and above it", 2, 2, 12, 12, -3, -2, 12, 12, CRect(5, 4, 14, 14)},
+        {"stretched twice", 0, 0, 16, 16, 2, 2, 8, 8, CRect(0, 0, 16, 16)},
+        {"stretched twice past the edge", 0, 0, 16, 16, 6, 6, 8, 8, CRect(0, 0, 8, 8)},
+        {"wholly outside", 0, 0, 16, 16, 12, 0, 4, 4, CRect()},
+    };
+    for (const Case& c : cases) {
+        for (int transparent = 0; transparent < 2; ++transparent) {
+            Canvas dst(16, 16, kGreen);
+            const bool ok = transparent
+                                ? dst.dc.TransparentBlt(c.x, c.y, c.w, c.h, &src.dc, c.xSrc, c.ySrc, c.wSrc, c.hSrc, kWhite)
+                                : dst.dc.StretchBlt(c.x, c.y, c.w, c.h, &src.dc, c.xSrc, c.ySrc, c.wSrc, c.hSrc, SRCCOPY);
+            ASSERT_TRUE(ok) << c.what;
+            EXPECT_EQ(dst.ink(kGreen), c.blue) << c.what << (transparent ? " (transparent)" : "");
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    ASSERT_NE(dst.at(x, y), kBlack) << c.what << " at " << x << "," << y;
+        }
+    }
+    // The plain blit of a client-sized rectangle, as a view paints.
+    Canvas dst(16, 16, kGreen);
+    ASSERT_TRUE(dst.dc.BitBlt(0, 0, 16, 16, &src.dc, 3, 3, SRCCOPY));
+    EXPECT_EQ(dst.ink(kGreen), CRect(0, 0, 7, 7));
+    EXPECT_EQ(dst.at(6, 6), kRed);
+}
+
 TEST(Blits, TransparentBltKeepsBackgroundUnderKeyColour)
 {
     Canvas src(8, 8, kRed);

@@ -23,6 +23,16 @@
 //   ListRowHeight(list, i)  the height the list's view gives row i
 //   PixelAt(w, x, y)        the colour of w's pixel as painted now
 //   SavePicture(w, path)    w painted into a PNG file (for a person to look at)
+//   GrabScreen(area, ws, c) the screen area (screen coordinates) as the
+//                           top-level windows ws cover it, each painted now
+//                           at its place in the given order over colour c:
+//                           the offscreen platform has no screen to grab
+//   SaveScreenWhenAsked(n)  with QUORIN_SCREENSHOTS set to a folder (a run
+//                           under a real X server): after letting the events
+//                           of a moment through (the server shows a window
+//                           once it has taken its painting), the whole
+//                           screen, window manager frames included, as
+//                           <folder>/<n>.png; nothing without it
 //
 // Threading: the user-interface thread of the test.
 #pragma once
@@ -35,6 +45,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTableView>
 #include <QTreeWidget>
@@ -42,9 +53,11 @@
 #include <QWindow>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace wndtest {
 
@@ -175,5 +188,30 @@ inline int ListRowHeight(CListCtrl& list, int row)
 inline COLORREF PixelAt(CWnd* wnd, int x, int y) { return Grab(wnd).Pixel(x, y); }
 
 inline bool SavePicture(CWnd* wnd, const std::string& path) { return Grab(wnd).Save(path); }
+
+inline bool SaveScreenWhenAsked(const std::string& name)
+{
+    const char* folder = std::getenv("QUORIN_SCREENSHOTS");
+    if (folder == nullptr || *folder == '\0')
+        return true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    PumpUntil([&] { return std::chrono::steady_clock::now() >= until; });
+    const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
+    return std::system(command.c_str()) == 0;
+}
+
+inline Picture GrabScreen(const CRect& area, const std::vector<CWnd*>& windows, COLORREF desktop)
+{
+    QImage screen(area.Width(), area.Height(), QImage::Format_RGB32);
+    screen.fill(QColor(GetRValue(desktop), GetGValue(desktop), GetBValue(desktop)));
+    QPainter painter(&screen);
+    for (CWnd* wnd : windows) {
+        QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+        if (w && w->isVisible())
+            painter.drawPixmap(w->geometry().topLeft() - QPoint(area.left, area.top), w->grab());
+    }
+    painter.end();
+    return Picture(screen);
+}
 
 } // namespace wndtest

@@ -125,6 +125,52 @@ TEST(PopupSlide, PlanFollowsTheTaskbar)
     }
 }
 
+TEST(PopupSlide, StackedPopupsTakeTheLowestFreeBandAndShowThere)
+{
+    // Bands (offset, height) from the corner's edge of an 800-pixel work area.
+    struct FreeCase {
+        const char* name;
+        std::vector<std::pair<int, int>> taken;
+        int height;
+        int offset;
+    };
+    const FreeCase free[] = {
+        {"none shown", {}, 154, 0},
+        {"above two", {{0, 154}, {154, 154}}, 154, 308},
+        {"the gap the first left", {{154, 154}, {308, 154}}, 154, 0},
+        {"a gap too low for it", {{0, 154}, {200, 154}}, 154, 354},
+        {"gaps in any order", {{308, 154}, {0, 154}}, 154, 154},
+        {"the top band exactly", {{0, 646}}, 154, 646},
+        {"no room left", {{0, 154}, {154, 154}, {308, 154}, {462, 154}, {616, 154}}, 154, -1},
+        {"taller than the work area", {}, 801, -1},
+    };
+    for (const FreeCase& c : free)
+        EXPECT_EQ(PopupSlide::FreeOffset(c.taken, c.height, 800), c.offset) << c.name;
+
+    // The shown place of a pop-up 260 x 150 in the band at offset 300.
+    struct PlanCase {
+        const char* name;
+        RECT work;
+        POINT hidden, shown;
+    };
+    const SIZE screen{1280, 800};
+    const PlanCase plans[] = {
+        {"bottom: rises further", {0, 0, 1280, 760}, {1020, 760}, {1020, 310}},
+        {"no taskbar", {0, 0, 1280, 800}, {1020, 800}, {1020, 350}},
+        {"right: comes in at its band", {0, 0, 1240, 800}, {1240, 350}, {980, 350}},
+        {"left: comes in at its band", {40, 0, 1280, 800}, {-220, 350}, {40, 350}},
+        {"top: falls further", {0, 40, 1280, 800}, {1020, -110}, {1020, 340}},
+    };
+    for (const PlanCase& c : plans) {
+        const PopupSlidePlan plan = PopupSlide::Plan(c.work, screen, 260, 150, 300);
+        EXPECT_EQ(plan.hidden.x, c.hidden.x) << c.name;
+        EXPECT_EQ(plan.hidden.y, c.hidden.y) << c.name;
+        EXPECT_EQ(PopupSlide::Shown(plan).x, c.shown.x) << c.name;
+        EXPECT_EQ(PopupSlide::Shown(plan).y, c.shown.y) << c.name;
+        EXPECT_EQ(plan.periodIn, PopupSlide::Plan(c.work, screen, 260, 150).periodIn) << c.name;   // same pace
+    }
+}
+
 TEST(PopupSlide, StepsTwoPixelsAndStopsExactlyAtEachEnd)
 {
     const PopupSlidePlan plan = PopupSlide::Plan({0, 0, 1024, 728}, {1024, 768}, 260, 151);

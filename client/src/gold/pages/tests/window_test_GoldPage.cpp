@@ -124,6 +124,28 @@ protected:
     }
     std::string Status() { return shellwin::Text(page, CMainBaseDlg::IDC_STATUS); }
 
+    // Broadcast records as the notify target posts them to the page.
+    void SendBourseBulletin(const char* seqNo, const char* title)
+    {
+        auto* record = new tagTNewBourseBulletin;
+        record->seq_no = seqNo;
+        record->title = title;
+        page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(record));
+    }
+    void SendMemberBulletin(const char* id, const char* title)
+    {
+        auto* record = new tagTNewMemberBulletin;
+        record->bulletin_id = id;
+        record->title = title;
+        page->SendMessage(WM_HJ_MEMBER_BULLETIN, reinterpret_cast<WPARAM>(record));
+    }
+    void SendRiskNotice(const char* title)
+    {
+        auto* record = new tagTRiskNotity;
+        record->notify_title = title;
+        page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(record));
+    }
+
     mfc::CGTestServices services;
     shellwin::AppFolder app;
     shellwin::PromptLog prompts;
@@ -291,13 +313,8 @@ TEST_F(GoldPage, BroadcastsBecomePopupsAndCloseByIdReachesLiveOnesOnly)
     const int memberId = member->GetId();
 
     // An exchange bulletin is shown but kept in no map; a risk notice is.
-    auto* bourse = new tagTNewBourseBulletin;
-    bourse->seq_no = "E7";
-    bourse->title = "交易所公告";
-    page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(bourse));
-    auto* risk = new tagTRiskNotity;
-    risk->notify_title = "追加保证金通知";
-    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(risk));
+    SendBourseBulletin("E7", "交易所公告");
+    SendRiskNotice("追加保证金通知");
     ASSERT_EQ(page->GetPopups().size(), 2u);
     EXPECT_EQ(std::string(Popup(memberId + 1)->GetText()), "追加保证金通知");
     shellwin::WriteArtifact(Popup(memberId + 1), "gold_popup");
@@ -347,6 +364,92 @@ TEST_F(GoldPage, PopupsSlideOnTheServicesClock)
     shellwin::Pump();
     EXPECT_FALSE(::IsWindow(passesWnd));
     EXPECT_EQ(page->GetPopups().size(), 1u);
+}
+
+// At 1280 x 800 without a taskbar (a window manager without a panel) the
+// pop-ups stack upward from the bottom right corner, each wholly on screen
+// and none over another, each painted with its picture, text and button;
+// once the work area has no room left, a new one makes the oldest go.
+TEST_F(GoldPage, PopupsStackUpTheWorkAreaAndTheOldestGoesWhenNoRoomIsLeft)
+{
+    const CRect work(0, 0, 1280, 800);
+    services.SetScreen({1280, 800}, work);
+    Open();
+    PassStartQuery();
+    auto settle = [&] {   // five seconds, in steps as a real clock moves
+        for (int ms = 0; ms < 5000; ms += 10) {
+            services.Advance(std::chrono::milliseconds(10));
+            shellwin::Pump();
+        }
+    };
+    auto expectPlaced = [&](const char* when) {
+        const std::vector<CHJMessageDlg*>& shown = CHJMessageDlg::Shown();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            CRect r, view;
+            shown[i]->GetWindowRect(&r);
+            shown[i]->GetDlgItem(CHJMessageDlg::IDC_VIEW)->GetWindowRect(&view);
+            EXPECT_TRUE(r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom)
+                << when << ": pop-up " << i << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
+            EXPECT_TRUE(view.top >= work.top && view.bottom <= work.bottom) << when << ": 查看 of pop-up " << i;
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                CRect other, both;
+                shown[j]->GetWindowRect(&other);
+                EXPECT_FALSE(both.IntersectRect(&r, &other)) << when << ": pop-ups " << i << " and " << j;
+            }
+        }
+    };
+
+    page->SendMessage(WM_HJ_SYS_INIT);
+    SendMemberBulletin("B0002", "保证金比例调整");
+    SendRiskNotice("追加保证金通知");
+    settle();
+    const std::vector<CHJMessageDlg*> three = CHJMessageDlg::Shown();
+    ASSERT_EQ(three.size(), 3u);
+    expectPlaced("three");
+    CRect first;
+    three[0]->GetWindowRect(&first);
+    EXPECT_EQ(first.right, work.right);
+    EXPECT_EQ(first.bottom, work.bottom);
+    for (size_t i = 0; i < three.size(); ++i) {
+        EXPECT_EQ(three[i]->GetState(), 4) << i;   // risen and staying
+        CRect r, below;
+        three[i]->GetWindowRect(&r);
+        if (i > 0) {
+            three[i - 1]->GetWindowRect(&below);
+            EXPECT_EQ(r.bottom, below.top) << i;   // right above the one before
+        }
+        // Painted: the picture, the text and the skinned "查看".
+        EXPECT_GT(shellwin::PictureShare(three[i], "右下角弹出对话框背景.bmp"), 0.5) << i;
+        EXPECT_FALSE(wndtest::Ink(wndtest::Grab(three[i]->GetDlgItem(CHJMessageDlg::IDC_TEXT)), RGB(0, 0, 0))
+                         .IsRectEmpty())
+            << i;
+        EXPECT_GT(shellwin::PictureShare(three[i]->GetDlgItem(CHJMessageDlg::IDC_VIEW), "Btn.bmp"), 0.5) << i;
+    }
+    std::vector<CWnd*> windows(three.begin(), three.end());
+    wndtest::GrabScreen(work, windows, RGB(58, 110, 165))
+        .Save((std::filesystem::path(QUORIN_ARTIFACT_DIR) / "gold_popups_1280x800.png").string());
+    EXPECT_TRUE(wndtest::SaveScreenWhenAsked("gold_popups"));
+
+    // Exchange bulletins until the work area is full; the next one makes
+    // the oldest go as at the end of its course and takes its band.
+    const HWND oldest = three[0]->GetSafeHwnd();
+    const int oldestId = three[0]->GetId();
+    size_t count = 3;
+    for (int i = 0; i < 20 && ::IsWindow(oldest); ++i) {
+        SendBourseBulletin(("E" + std::to_string(i)).c_str(), "交易所公告");
+        if (::IsWindow(oldest))
+            EXPECT_EQ(CHJMessageDlg::Shown().size(), ++count);
+        settle();
+    }
+    EXPECT_FALSE(::IsWindow(oldest));
+    EXPECT_EQ(Popup(oldestId), nullptr);   // the page was told
+    EXPECT_EQ(CHJMessageDlg::Shown().size(), count);
+    EXPECT_EQ(CHJMessageDlg::Shown().back()->GetOffset(), 0);
+    expectPlaced("full");
+    windows.assign(CHJMessageDlg::Shown().begin(), CHJMessageDlg::Shown().end());
+    wndtest::GrabScreen(work, windows, RGB(58, 110, 165))
+        .Save((std::filesystem::path(QUORIN_ARTIFACT_DIR) / "gold_popups_1280x800_full.png").string());
+    EXPECT_TRUE(wndtest::SaveScreenWhenAsked("gold_popups_full"));
 }
 
 TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
@@ -400,10 +503,7 @@ TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
     prompts.prompts.clear();
 
     // An exchange bulletin whose request cannot go out keeps its course.
-    auto* bourse = new tagTNewBourseBulletin;
-    bourse->seq_no = "E7";
-    bourse->title = "交易所公告";
-    page->SendMessage(WM_HJ_BOURSE_BULLETIN, reinterpret_cast<WPARAM>(bourse));
+    SendBourseBulletin("E7", "交易所公告");
     std::vector<HWND> owned = GetOwnedWindows(pageHandle, false);
     CHJMessageDlg* bourseDlg = nullptr;
     for (HWND h : owned)
@@ -424,9 +524,7 @@ TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
 TEST_F(GoldPage, APageThatGoesWhileViewRunsLeavesThePopupToFinishIt)
 {
     Open();
-    auto* record = new tagTRiskNotity;
-    record->notify_title = "追加保证金通知";
-    page->SendMessage(WM_HJ_RISK_NOTIFY, reinterpret_cast<WPARAM>(record));
+    SendRiskNotice("追加保证金通知");
     CHJMessageDlg* popup = OnlyPopup();
     ASSERT_NE(popup, nullptr);
     const HWND popupWnd = popup->GetSafeHwnd();
