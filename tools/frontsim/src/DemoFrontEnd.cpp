@@ -14,33 +14,32 @@ DemoFrontEnd::~DemoFrontEnd()
 std::string DemoFrontEnd::Load()
 {
     const std::string path = m_options.dataFile.empty() ? DemoData::DefaultPath() : m_options.dataFile;
-    if (std::string problem = DemoData::Problem(path); !problem.empty())
-        return problem;
+    // The file is read and parsed once; every part takes its sections from it.
     auto data = std::make_shared<DemoData>();
     if (data->Load(path) != 0)
-        return "cannot read the demo data " + path;
+        return data->Error();
     if (m_options.management)
         m_sim.UseDemoData(data);
     m_sim.SetFirstLoginAddressDown(m_options.firstLoginDown);
     HandlerTable& handlers = m_sim.Handlers();
     const CustomerSource customer = [this] { return m_sim.LoggedIn(); };
 
-    if (!m_gold.Load(path))
+    if (!m_gold.Load(*data))
         return "no gold demo data in " + path;
     m_goldAnswers = std::make_unique<GoldAnswers>(m_gold);
     m_goldAnswers->SetCustomer(customer);
     m_goldAnswers->Install(handlers);
-    m_reports = std::make_unique<ReportAnswers>(path);
+    m_reports = std::make_unique<ReportAnswers>(*data);
     m_reports->SetCustomer(customer);
     m_reports->Install(handlers);
     m_risk = std::make_unique<GoldRiskAnswers>();
-    if (m_risk->Load(path)) {
+    if (m_risk->Load(*data)) {
         m_risk->SetCustomer(customer);
         m_risk->Install(handlers);
     }
     m_broadcaster = std::make_unique<GoldBroadcaster>(m_sim.Broadcast(), m_gold);
     m_trade = std::make_unique<GoldTradeAnswers>(m_sim.Broadcast());
-    m_trading = m_trade->Load(path);
+    m_trading = m_trade->Load(*data);
     if (m_trading) {
         m_trade->SetQuotationSource(
             [this](const std::string& contract) { return m_broadcaster->LastPrice(contract); });
@@ -51,7 +50,7 @@ std::string DemoFrontEnd::Load()
     m_account->SetCustomer(customer);
     m_account->Install(handlers);
     m_notices = std::make_unique<GoldNoticeAnswers>();
-    m_notices->Load(path);
+    m_notices->Load(*data);
     m_notices->Install(handlers);
     m_queries = std::make_unique<GoldQueryAnswers>();
     m_queries->Install(handlers);

@@ -57,8 +57,11 @@ std::string Money(double value)
 bool GoldRiskAnswers::Load(const std::string& path)
 {
     DemoData data;
-    if (data.Load(path) != 0)
-        return false;
+    return data.Load(path) == 0 && Load(data);
+}
+
+bool GoldRiskAnswers::Load(const DemoData& data)
+{
     std::lock_guard<std::mutex> g(m_lock);
     m_forced.clear();
     for (int i = 1; data.Has("gold.risk.forced", std::to_string(i)); ++i)

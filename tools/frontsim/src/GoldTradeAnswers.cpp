@@ -154,9 +154,12 @@ GoldTradeAnswers::GoldTradeAnswers(BroadcastServer& server) : m_server(server) {
 
 bool GoldTradeAnswers::Load(const std::string& path)
 {
-    DemoData d;
-    if (d.Load(path) != 0)
-        return false;
+    DemoData data;
+    return data.Load(path) == 0 && Load(data);
+}
+
+bool GoldTradeAnswers::Load(const DemoData& d)
+{
     Data data;
     for (const std::string& k : d.Keys("gold.trade.customer"))
         data.customer[k] = d.Get("gold.trade.customer", k);

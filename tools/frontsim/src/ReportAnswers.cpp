@@ -41,8 +41,17 @@ const std::vector<std::string>& ReportAnswers::StatementTables()
 ReportAnswers::ReportAnswers(const std::string& dataFile)
 {
     DemoData data;
-    if (data.Load(dataFile.empty() ? DemoData::DefaultPath() : dataFile) != 0)
-        return;
+    if (data.Load(dataFile.empty() ? DemoData::DefaultPath() : dataFile) == 0)
+        Take(data);
+}
+
+ReportAnswers::ReportAnswers(const DemoData& data)
+{
+    Take(data);
+}
+
+void ReportAnswers::Take(const DemoData& data)
+{
     for (const std::string& table : StatementTables()) {
         const std::string section = "report.6007." + table;
         for (int i = 1; data.Has(section, std::to_string(i)); ++i) {

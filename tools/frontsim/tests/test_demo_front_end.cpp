@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramRun.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -169,10 +171,7 @@ TEST(DemoFrontEndMargin, TransfersShowInTheDayFlowAndTheBalances)
 // Waits (with a generous ceiling) until the count reaches `want`.
 bool Reaches(const std::function<unsigned()>& count, unsigned want)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (count() < want && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    return count() >= want;
+    return frontsim_test::WaitFor([&] { return count() >= want; });
 }
 
 TEST(DemoFrontEndPace, FourQuotationsASecondAndFewNotices)

@@ -2,8 +2,9 @@
 // listeners of FrontSim with the answers of the demo data set, the gold
 // quotation board and the occasional gold notices.
 //
-// Load reads the data file (Options::dataFile, DemoData::DefaultPath() when
-// empty; refused past DemoData::kMaxBytes) and installs every answer: the
+// Load reads and parses the data file once (Options::dataFile,
+// DemoData::DefaultPath() when empty; refused as DemoData::Load says: too
+// large, or not text, naming the line) and installs every answer: the
 // gold login and tables, statements, risk and delivery pages, trading, the
 // margin account (its transfers show in the day's flow "E009" and in the
 // customer answer "1020") and, with Options::management, the management,

@@ -48,12 +48,15 @@
 
 namespace frontsim {
 
+class DemoData;
+
 class GoldRiskAnswers {
 public:
     using Row = std::vector<std::string>;
     using Sheet = std::vector<std::pair<std::string, std::string>>;
 
     bool Load(const std::string& path);
+    bool Load(const DemoData& data);
     void Install(HandlerTable& handlers);
     // The close-out trial names this customer (the data set's gold customer when empty).
     void SetCustomer(CustomerSource source);

@@ -62,6 +62,8 @@
 
 namespace frontsim {
 
+class DemoData;
+
 class GoldTradeAnswers {
 public:
     enum class EReturnMode { Immediate, Held, Reversed };
@@ -77,6 +79,7 @@ public:
     explicit GoldTradeAnswers(BroadcastServer& server);
 
     bool Load(const std::string& path);
+    bool Load(const DemoData& data);
     void Install(HandlerTable& handlers);
     void Reset();
 

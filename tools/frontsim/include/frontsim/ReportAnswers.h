@@ -31,11 +31,14 @@
 
 namespace frontsim {
 
+class DemoData;
+
 class ReportAnswers {
 public:
     // Reads the report sections of the demo data file (the tree's demo.ini
-    // when empty).
+    // when empty), or of a data set already loaded.
     explicit ReportAnswers(const std::string& dataFile = std::string());
+    explicit ReportAnswers(const DemoData& data);
 
     void Install(HandlerTable& handlers);
     // The statements' customer block and the slip's customer name the
@@ -51,6 +54,7 @@ public:
     static const std::vector<std::string>& StatementTables();
 
 private:
+    void Take(const DemoData& data);
     void Statement(const ShortRequest& req, ShortAnswer& answer) const;
     void Confirm(const ShortRequest& req, ShortAnswer& answer);
     void Slip(ShortAnswer& answer) const;
