@@ -179,7 +179,7 @@ TEST(DemoDataShipped, EveryGateHasACustomer)
             EXPECT_FALSE(d->Get(s, key).empty()) << key;
         EXPECT_TRUE(users.insert(d->Get(s, "user_id")).second) << "user ids are unique";
     }
-    EXPECT_EQ(users, (std::set<std::string>{"demo01", "demo02", "demo03"}));
+    EXPECT_EQ(users, (std::set<std::string>{"demo01", "demo02", "demo03", "demo04"}));
 
     std::multiset<std::string> businesses;
     for (const std::string& s : d->SectionsWithPrefix("customer.001.signup."))
@@ -187,6 +187,8 @@ TEST(DemoDataShipped, EveryGateHasACustomer)
     EXPECT_EQ(businesses, (std::multiset<std::string>{"0601", "0802", "0802", "1101", "1201"}));
     EXPECT_TRUE(d->SectionsWithPrefix("customer.002.signup.").empty());
     EXPECT_LT(d->Get("customer.002", "risk_expiry"), "20250101") << "an expired assessment";
+    EXPECT_EQ(d->Get("customer.002", "answer.D009"), "") << "a trading password that signs up";
+    EXPECT_EQ(d->Get("customer.004", "answer.D009").substr(0, 7), "YY4940|") << "money moved elsewhere";
     EXPECT_EQ(Md5Hex("123456"), "e10adc3949ba59abbe56e057f20f883e");
 }
 
@@ -206,6 +208,7 @@ TEST(DemoDataProgram, PrintsTheDemoUsersAndTheDownAddress)
 
     EXPECT_NE(text.find("user demo01 123456 654321 " + mfc::GbkToUtf8("张三") + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("user demo02 "), std::string::npos) << text;
+    EXPECT_NE(text.find("user demo04 123456 654321 " + mfc::GbkToUtf8("赵六") + "\n"), std::string::npos) << text;
     EXPECT_NE(config.find("IFB1C.ip=127.0.0.2\r\n"), std::string::npos) << config;
     EXPECT_NE(config.find("IFB1C.ip1=127.0.0.1\r\n"), std::string::npos) << config;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
