@@ -13,6 +13,7 @@
 #pragma once
 
 #include "CQuorinClientApp.h"
+#include "ProgramLogin.h"
 #include "ShellBusinesses.h"
 #include "ShellWindowTestSupport.h"
 #include "TestServices.h"
@@ -36,13 +37,7 @@ struct ProgramWorld {
         EXPECT_EQ(sim.Start(), 0);
         EXPECT_EQ(sim.WriteConfig(app.Path() + "/"), 0);
     }
-    void StartProgram(ShellBusinesses* set)
-    {
-        client = std::make_unique<CQuorinClientApp>();
-        client->SetBusinesses(set);
-        mfc::CScopedServices scope(preparing);
-        EXPECT_TRUE(client->Prepare());
-    }
+    void StartProgram(ShellBusinesses* set) { client = PrepareProgram(*set, preparing); }
     // Ends the program (what a subclass started after it ends first).
     void StopProgram()
     {

@@ -15,6 +15,8 @@
 #include "CHJWTSHBDlg.h"
 #include "CKeyBoard.h"
 #include "CQuorinClientApp.h"
+#include "GoldProgram.h"
+#include "ProgramLogin.h"
 #include "ProgramWorld.h"
 #include "CQuorinClientDlg.h"
 #include "GLTranHandler.h"
@@ -36,13 +38,6 @@
 
 namespace {
 
-class GoldEngine : public IGoldBusiness {
-public:
-    bool IsLoggedIn() const override { return theHJTranHandler.IsLoggedIn(); }
-    bool Login() override { return theHJTranHandler.Login(); }
-    int OpenQuotationChannel() override { return theHJTranHandler.OpenQuotationChannel(); }
-};
-
 frontsim::GoldDemoData LoadGold()
 {
     frontsim::GoldDemoData d;
@@ -55,11 +50,15 @@ struct World : ProgramWorld {
     frontsim::GoldAnswers goldAnswers{gold};
     frontsim::GoldNoticeAnswers notices;
     frontsim::GoldAccountAnswers account{frontsim::DemoData::Default()};
+    frontsim::ManualClock clock;   // the data set's trading day
     GoldEngine engine;
 
     World()
     {
         StartFrontEnd();
+        account.SetClock(clock);
+        account.SetManage(sim.Manage());
+        account.SetCustomer([this] { return sim.LoggedIn(); });
         goldAnswers.Install(sim.Handlers());
         EXPECT_TRUE(notices.Load(frontsim::DemoData::DefaultPath()));
         notices.Install(sim.Handlers());
@@ -68,12 +67,7 @@ struct World : ProgramWorld {
             a.SetReturnCode("00000000");
         });
 
-        businesses.handlers[CMainBaseDlg::kGold] = &theHJTranHandler;
-        businesses.gold = &engine;
-        businesses.goldReceiver = &theHJTranHandler;
-        businesses.pageMakers[CMainBaseDlg::kGold] = [] { return static_cast<CDialog*>(new CHJMainDlg); };
-        CHJNotifyTarget::Install();
-        CHJMainDlg::SetScreenLockFlag(&ScreenLockFlag);
+        WireGold(businesses, engine);
         StartProgram(&businesses);
     }
     ~World()
@@ -92,29 +86,14 @@ protected:
     {
         w.sim.ResetKnobs();
         w.account.Reset();
-        sessionInfo = SessionInfo();
-        bankHeadTemplate = BankHead();
-        handler = std::make_unique<GLTranHandler::CGLTranHandler>();
-        handler->Init(&w.client->Comm());
-        w.businesses.management = handler.get();
-        w.client->LoginDialog().SetHandler(handler.get());
+        handler = FreshLogin(*w.client, w.businesses);
     }
     void TearDown() override { CKeyBoard::Close(); }
 
     // Logs the demo customer in, opens the gold page and hands it to `use`.
     void RunGoldPage(std::function<void(CHJMainDlg&)> use)
     {
-        services.ScriptModal(CGLLoginDlg::IDD, [this](const mfc::ModalInfo& info) -> INT_PTR {
-            auto& login = static_cast<CGLLoginDlg&>(*info.dialog);
-            info.dialog->SetDlgItemText(IDC_LOGIN_USER, "");   // the window may remember the last user
-            shellwin::TypeInto(info.dialog, IDC_LOGIN_USER, "demo01");
-            shellwin::TypeInto(info.dialog, IDC_LOGIN_PASSWORD, "123456");
-            shellwin::TypeInto(info.dialog, IDC_LOGIN_CAPTCHA, login.GetCaptchaText().GetString());
-            shellwin::PressEnter(info.dialog->GetDlgItem(IDC_LOGIN_CAPTCHA));
-            if (!handler->IsLoggedIn())
-                shellwin::Click(info.dialog, IDCANCEL);
-            return IDCANCEL;
-        });
+        ScriptLogin(services, *handler, "demo01");
         services.ScriptModal(CQuorinClientDlg::IDD, [this, use](const mfc::ModalInfo& info) -> INT_PTR {
             auto& main = static_cast<CQuorinClientDlg&>(*info.dialog);
             shellwin::Click(&main, IDC_BTN_GOLD);
@@ -148,8 +127,7 @@ TEST_F(GoldTransferProgram, DepositThroughTheGoldPageMovesTheMarginBalance)
         shellwin::Click(page, GA_IDC_REFRESH_INFO);
         EXPECT_EQ(shellwin::Text(page, GA_IDC_CURR_BAL), "1,000,000.00");
         EXPECT_EQ(shellwin::Text(page, GA_IDC_BRANCH), "演示分行营业部");
-        const std::string settlementBefore = shellwin::Text(page, GA_IDC_SETTLE_BAL);
-        EXPECT_FALSE(settlementBefore.empty());
+        EXPECT_EQ(shellwin::Text(page, GA_IDC_SETTLE_BAL), "123,456.78");
 
         // "存入" 2500.50 behind the real trading-password window.
         static_cast<CComboBox*>(page->GetDlgItem(GA_IDC_DIRECTION))->SetCurSel(0);
@@ -168,8 +146,12 @@ TEST_F(GoldTransferProgram, DepositThroughTheGoldPageMovesTheMarginBalance)
         EXPECT_EQ(sent.substr(232, 16), "250050         1");
         EXPECT_EQ(shellwin::Text(page, GA_IDC_CURR_BAL), "1,002,500.50");
         EXPECT_EQ(shellwin::Text(page, GA_IDC_CAN_USE), "802,500.50");
+        // Both balances moved; the new row has a serial of its own.
+        EXPECT_EQ(shellwin::Text(page, GA_IDC_SETTLE_BAL), "120,956.28");
         ASSERT_EQ(page->FlowGrid().GetItemCount(), 2);
         EXPECT_EQ(std::string(page->FlowGrid().GetItemText(1, 2).GetString()), "2,500.50");
+        EXPECT_EQ(std::string(page->FlowGrid().GetItemText(0, 3).GetString()), "B00000101");
+        EXPECT_EQ(std::string(page->FlowGrid().GetItemText(1, 3).GetString()), "B12140001");
 
         // The history page of the same tree.
         main.SelectTreeItem(36);

@@ -64,6 +64,7 @@ struct World {
     std::unique_ptr<frontsim::GoldAnswers> answers;
     frontsim::ReportAnswers report;
     frontsim::GoldRiskAnswers risk;
+    frontsim::ManualClock clock;   // the data set's trading day
     bool ready = false;
 
     World()
@@ -79,6 +80,7 @@ struct World {
         answers->Install(env.Sim().Handlers());
         report.Install(env.Sim().Handlers());
         EXPECT_TRUE(risk.Load(frontsim::GoldDemoData::DefaultPath()));
+        risk.SetClock(clock);
         risk.Install(env.Sim().Handlers());
         theHJTranHandler.Init(&env.Comm());
         sessionInfo.loginAddress = "127.0.0.1";
@@ -384,7 +386,12 @@ TEST_F(GoldRiskPages, DeliveryApplicationFromCityToSlip)
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->GetView(), nullptr);
     EXPECT_EQ(frame->GetView()->m_kind, CReportBase::kDeliverySlip);
-    EXPECT_STREQ(frame->GetView()->m_slipWeight, "3.00");
+    EXPECT_EQ(w.risk.LastParam("5103", "sheet_no"), "TH20261210001");
+    // The slip is the selected application's: 2,000 g of 标准金锭 at 上海一号库.
+    EXPECT_STREQ(frame->GetView()->m_slip[0], "TH20261210001");
+    EXPECT_STREQ(frame->GetView()->m_slip[7], "上海一号库");
+    EXPECT_STREQ(frame->GetView()->m_slipVariety, "标准金锭");
+    EXPECT_STREQ(frame->GetView()->m_slipWeight, "2.00");
     auto* pane = dynamic_cast<CPreviewPrint*>(frame->m_pPreviewView);
     ASSERT_NE(pane, nullptr);
     pane->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);

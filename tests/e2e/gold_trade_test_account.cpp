@@ -43,6 +43,7 @@ struct World {
     std::unique_ptr<frontsim::GoldAnswers> answers;
     std::unique_ptr<frontsim::GoldTradeAnswers> trade;
     std::unique_ptr<GoldAccountAnswers> account;
+    frontsim::ManualClock clock;   // the data set's trading day
     GLTranHandler::CGLTranHandler management;
     bool ready = false;
 
@@ -62,6 +63,7 @@ struct World {
         EXPECT_TRUE(trade->Load(frontsim::GoldDemoData::DefaultPath()));
         trade->Install(env.Sim().Handlers());
         account = std::make_unique<GoldAccountAnswers>(frontsim::DemoData::Default());
+        account->SetClock(clock);
         account->Install(env.Sim().Handlers());
         theHJTranHandler.Init(&env.Comm());
         management.Init(&env.Comm());

@@ -66,6 +66,7 @@ struct World {
     frontsim::GoldDemoData demo;
     std::unique_ptr<frontsim::GoldAnswers> answers;
     std::unique_ptr<GoldTradeAnswers> trade;
+    frontsim::ManualClock clock;   // the data set's trading day
     WndTarget target;
     bool ready = false;
 
@@ -82,6 +83,7 @@ struct World {
         answers->Install(env.Sim().Handlers());
         trade = std::make_unique<GoldTradeAnswers>(env.Sim().Broadcast());
         EXPECT_TRUE(trade->Load(frontsim::GoldDemoData::DefaultPath()));
+        trade->SetClock(clock);
         trade->Install(env.Sim().Handlers());
         CNotifyTarget::Set(&target);
         theHJTranHandler.Init(&env.Comm());
@@ -490,14 +492,17 @@ TEST_F(GoldTradePages, ReturnsLateOutOfOrderAndTheNewTradingDay)
     EXPECT_EQ(w.trade->ReleaseReturns(), 3);
     ASSERT_TRUE(PumpUntil([&] { return matches.GetItemCount() == 1; }));
 
-    // The day's trades of the data set come after them on the same
-    // connection: once they are shown, the late open state has been handled
-    // and the placed order is not among the rows.
+    // The day's trades come after them on the same connection: the data
+    // set's open order and match, and the placed order's final state and
+    // match again.  Once they are shown, the late open state has been
+    // handled, the placed order is not among the rows and its match is
+    // listed once.
     w.trade->SetReturnMode(GoldTradeAnswers::EReturnMode::Immediate);
-    EXPECT_EQ(w.trade->PushDayTrades(), 2);
+    EXPECT_EQ(w.trade->PushDayTrades(), 4);
     ASSERT_TRUE(PumpUntil([&] { return grid.GetItemCount() >= 1 && matches.GetItemCount() == 2; }));
     shellwin::Pump();
     ASSERT_EQ(grid.GetItemCount(), 1);
+    EXPECT_EQ(matches.GetItemCount(), 2);
     EXPECT_NE(std::string(grid.GetItemText(0, 0).GetString()), w.trade->Orders()[0].localOrderNo);
     EXPECT_EQ(std::string(grid.GetItemText(0, 3).GetString()), "Au(T+D)");
 
@@ -505,8 +510,8 @@ TEST_F(GoldTradePages, ReturnsLateOutOfOrderAndTheNewTradingDay)
     frontsim::GoldBroadcaster broadcaster(env.Sim().Broadcast(), w.demo);
     broadcaster.SysInit("20261214", "20261215");
     ASSERT_TRUE(PumpUntil([&] { return grid.GetItemCount() == 0 && matches.GetItemCount() == 0; }));
-    EXPECT_EQ(w.trade->PushDayTrades(), 2);
-    ASSERT_TRUE(PumpUntil([&] { return grid.GetItemCount() == 1 && matches.GetItemCount() == 1; }));
+    EXPECT_EQ(w.trade->PushDayTrades(), 4);
+    ASSERT_TRUE(PumpUntil([&] { return grid.GetItemCount() == 1 && matches.GetItemCount() == 2; }));
 }
 
 TEST_F(GoldTradePages, FundsTabRefreshesAndEmptiesOnFailure)

@@ -524,7 +524,6 @@ TEST_F(ManagePages, CustomerInformationChangeShowsAtTheNextLogin)
 
 TEST_F(ManagePages, CustomerWithoutGoldKeepsTheMobile)
 {
-    w.sim.Manage()->Set("customer.002", "answer.D009", "");
     ASSERT_EQ(LogIn("demo02", "123456"), 0);
     EXPECT_FALSE(sessionInfo.goldSignUp.isSigned);
     CGLMainDlg& main = OpenManagePage();

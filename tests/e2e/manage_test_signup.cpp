@@ -1,8 +1,9 @@
 // The gold and fund sign-up pages against the simulated front end, opened
 // by the real management page: the customer-manager check, the bank's level
 // and fee, the sign-up requests as sent, the session values they change and
-// the refusals and faults; and a new customer's sign-up in the main window,
-// from the management tree's sign-up folder to the business button.
+// the refusals and faults.  (A new customer's sign-ups in the main window,
+// from the management tree's sign-up folder to the business buttons, are
+// program_test_demo's.)
 #include "CGLHJQYDlg.h"
 #include "CGLJJQYDlg.h"
 #include "CGLJYMMYZHDlg.h"
@@ -228,7 +229,6 @@ TEST_F(SignUpPages, GoldSignUpSendsItsRequestsAndShowsTheReceipt)
     // password the bank accepts; the manager number as a login would bring it.
     const std::shared_ptr<frontsim::ManageState> manage = w.sim.Manage();
     manage->Set("customer.002", "risk_expiry", "20991231");
-    manage->Set("customer.002", "answer.D009", "");
     ASSERT_EQ(LogIn("demo02"), 0);
     sessionInfo.custField3 = "OP000001";
     EXPECT_EQ(CQuorinClientDlg::GateMessage(CMainBaseDlg::kGold, sessionInfo), "黄金还没签约");
@@ -364,7 +364,6 @@ TEST_F(SignUpPages, FundSignUpOfANewCustomerOpensTheFundGate)
     // trading password the bank accepts.
     const std::shared_ptr<frontsim::ManageState> manage = w.sim.Manage();
     manage->Set("customer.002", "risk_expiry", "20991231");
-    manage->Set("customer.002", "answer.D009", "");
     ASSERT_EQ(LogIn("demo02"), 0);
     EXPECT_EQ(CQuorinClientDlg::GateMessage(CMainBaseDlg::kFund, sessionInfo), "基金还没签约");
 
@@ -449,78 +448,6 @@ TEST_F(SignUpPages, FundSignUpOfANewCustomerOpensTheFundGate)
     EXPECT_TRUE(sessionInfo.fundSignUp.isSigned);
     EXPECT_EQ(sessionInfo.fundSignUp.Account(), "11010000000001");
     EXPECT_EQ(CQuorinClientDlg::GateMessage(CMainBaseDlg::kFund, sessionInfo), "");
-}
-
-TEST_F(SignUpPages, NewCustomerSignsUpFromTheTreeAndTheBusinessButtonLetsThemIn)
-{
-    // demo02 has no sign-up and an assessment that is still valid.
-    const std::shared_ptr<frontsim::ManageState> manage = w.sim.Manage();
-    manage->Set("customer.002", "risk_expiry", "20991231");
-    manage->Set("customer.002", "answer.D009", "");
-    ASSERT_EQ(LogIn("demo02"), 0);
-
-    struct Item {
-        DWORD_PTR data;
-        std::string text;
-        bool operator==(const Item&) const = default;
-    };
-    std::vector<Item> items;
-    bool ran = false;
-    services.ScriptModal(CQuorinClientDlg::IDD, [&](const mfc::ModalInfo& info) -> INT_PTR {
-        auto& main = static_cast<CQuorinClientDlg&>(*info.dialog);
-        auto* managePage = dynamic_cast<CGLMainDlg*>(main.GetPage(CMainBaseDlg::kManage));
-        CTreeCtrl* tree = managePage ? &managePage->GetTree() : nullptr;
-        HTREEITEM folder = tree ? CMainBaseDlg::FindTreeItem(*tree, tree->GetRootItem(), 10) : nullptr;
-        EXPECT_NE(folder, nullptr);
-        if (folder == nullptr) {
-            main.EndDialog(IDCANCEL);
-            return IDCANCEL;
-        }
-        ran = true;
-        prompts.Answer(services, 1);
-        shellwin::Click(&main, IDC_BTN_FUND);   // not signed up yet
-        EXPECT_EQ(main.GetCurrentBusiness(), CMainBaseDlg::kManage);
-
-        // The folder holds the five sign-up items; the customer opens it and
-        // chooses the fund sign-up.
-        int folderIndex = 0;
-        for (HTREEITEM i = tree->GetRootItem(); i != nullptr && i != folder; i = tree->GetNextSiblingItem(i))
-            ++folderIndex;
-        for (HTREEITEM i = tree->GetChildItem(folder); i != nullptr; i = tree->GetNextSiblingItem(i))
-            items.push_back({tree->GetItemData(i), Utf8(tree->GetItemText(i).GetString())});
-        wndtest::ExpandAsUser(*tree, folderIndex);
-        prompts.Answer(services, 1);   // no manager number came with the login
-        tree->SelectItem(CMainBaseDlg::FindTreeItem(*tree, folder, 12));
-        auto* fund = dynamic_cast<CGLJJQYDlg*>(managePage->GetCurrentPage());
-        EXPECT_NE(fund, nullptr);
-        if (fund != nullptr) {
-            EXPECT_TRUE(fund->IsWindowVisible());
-            fund->SetDlgItemText(IDC_SU_MANAGER_NO, "OP000001");
-            shellwin::WriteArtifact(&main, "manage_signup_tree_fund");
-            prompts.Answer(services, 1);
-            ExpectTradingPassword();
-            shellwin::Click(fund, IDC_SU_SUBMIT);
-        }
-
-        // Signed up: the fund button now opens the fund page.
-        shellwin::Click(&main, IDC_BTN_FUND);
-        EXPECT_EQ(main.GetCurrentBusiness(), CMainBaseDlg::kFund);
-        EXPECT_NE(dynamic_cast<CJJMainDlg*>(main.GetPage(CMainBaseDlg::kFund)), nullptr);
-        main.EndDialog(IDCANCEL);
-        return IDCANCEL;
-    });
-    CQuorinClientDlg dlg(nullptr, &TheBusinesses());
-    dlg.DoModal();
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(items, (std::vector<Item>{{11, Utf8("黄金签约")},
-                                        {12, Utf8("基金签约")},
-                                        {14, Utf8("理财签约")},
-                                        {16, Utf8("存管签约")},
-                                        {17, Utf8("存管解约")}}));
-    EXPECT_EQ(PromptTexts(), (std::vector<std::string>{Utf8("基金还没签约"), Utf8("客户经理号不能为空"),
-                                                       Utf8("基金签约成功")}));
-    EXPECT_TRUE(sessionInfo.fundSignUp.isSigned);
-    EXPECT_EQ(LastBody("A001").substr(298, 10), "OP000001  ");
 }
 
 TEST_F(SignUpPages, FundLegalPersonFieldsChecksAndRefusal)

@@ -95,8 +95,8 @@ protected:
         return dynamic_cast<Page*>(page->GetCurrentPage());
     }
 
-    // The trading-password window accepted (the demo customer's own check
-    // answers that money moved through another channel).
+    // The trading-password window accepted without its own check (the shell's
+    // tests drive that window; program_test_demo types the password).
     void AcceptTradingPassword() { services.ScriptModal(CGLJYMMYZHDlg::IDD, IDOK); }
 
     std::string LastRequestBody(const char* key)

@@ -501,7 +501,7 @@ TEST_F(TradingPassword, CheckedByTheBank)
 
 TEST_F(TradingPassword, OtherChannelNeverAccepts)
 {
-    LogInAs("demo02");
+    LogInAs("demo04");
     ExpectPrompts(1);
     EXPECT_EQ(VerifyTradingPassword(handler.get(), "654321"), ETradingPasswordResult::OtherChannel);
     ASSERT_EQ(prompts.size(), 1u);

@@ -13,6 +13,7 @@
 #include "SessionInfo.h"
 #include "SettingsFiles.h"
 #include "ShellBusinesses.h"
+#include "ProgramLogin.h"
 #include "ProgramWorld.h"
 #include "ShellWindowTestSupport.h"
 #include "frontsim/FrontSim.h"
@@ -47,12 +48,7 @@ protected:
         w.sim.ResetKnobs();
         w.sim.SetFirstLoginAddressDown(false);
         WriteConfig({});
-        sessionInfo = SessionInfo();
-        bankHeadTemplate = BankHead();
-        handler = std::make_unique<GLTranHandler::CGLTranHandler>();
-        handler->Init(&w.client->Comm());
-        w.businesses.management = handler.get();
-        w.client->LoginDialog().SetHandler(handler.get());
+        handler = FreshLogin(*w.client, w.businesses);
     }
     void TearDown() override { CKeyBoard::Close(); }
 
@@ -257,7 +253,7 @@ TEST_F(Program, TradingPasswordWindowNeverAcceptsAfterAnotherChannel)
 {
     std::string password = "123456";
     sessionInfo.bankNo = "0001";
-    ASSERT_EQ(handler->Login("127.0.0.1", "demo02", password, std::to_string(w.sim.Route(ERoute::B1C).Port()), true), 0);
+    ASSERT_EQ(handler->Login("127.0.0.1", "demo04", password, std::to_string(w.sim.Route(ERoute::B1C).Port()), true), 0);
     prompts.Answer(services, 1);
     services.ScriptModal(CGLJYMMYZHDlg::IDD, [](const mfc::ModalInfo& info) -> INT_PTR {
         shellwin::TypeInto(info.dialog, IDC_TRADEPWD_EDIT, "654321");

@@ -15,6 +15,8 @@
 #include "CQuorinClientApp.h"
 #include "CQuorinClientDlg.h"
 #include "GLTranHandler.h"
+#include "GoldProgram.h"
+#include "ProgramLogin.h"
 #include "SessionInfo.h"
 #include "ShellBusinesses.h"
 #include "ShellWindowTestSupport.h"
@@ -32,13 +34,6 @@
 namespace {
 
 using frontsim::ERoute;
-
-class GoldEngine : public IGoldBusiness {
-public:
-    bool IsLoggedIn() const override { return theHJTranHandler.IsLoggedIn(); }
-    bool Login() override { return theHJTranHandler.Login(); }
-    int OpenQuotationChannel() override { return theHJTranHandler.OpenQuotationChannel(); }
-};
 
 frontsim::GoldDemoData LoadGold()
 {
@@ -77,17 +72,9 @@ struct World {
         });
         broadcaster = std::make_unique<frontsim::GoldBroadcaster>(sim.Broadcast(), gold);
 
-        businesses.handlers[CMainBaseDlg::kGold] = &theHJTranHandler;
-        businesses.gold = &engine;
-        businesses.goldReceiver = &theHJTranHandler;
-        businesses.pageMakers[CMainBaseDlg::kGold] = [] { return static_cast<CDialog*>(new CHJMainDlg); };
-        CHJNotifyTarget::Install();
-        CHJMainDlg::SetScreenLockFlag(&ScreenLockFlag);
+        WireGold(businesses, engine);
 
-        client = std::make_unique<CQuorinClientApp>();
-        client->SetBusinesses(&businesses);
-        mfc::CScopedServices scope(preparing);
-        EXPECT_TRUE(client->Prepare());
+        client = PrepareProgram(businesses, preparing);
     }
     ~World()
     {
@@ -119,12 +106,7 @@ protected:
         w.sim.ResetKnobs();
         w.sim.SetFirstLoginAddressDown(false);
         ASSERT_EQ(w.sim.WriteConfig(w.app.Path() + "/"), 0);
-        sessionInfo = SessionInfo();
-        bankHeadTemplate = BankHead();
-        handler = std::make_unique<GLTranHandler::CGLTranHandler>();
-        handler->Init(&w.client->Comm());
-        w.businesses.management = handler.get();
-        w.client->LoginDialog().SetHandler(handler.get());
+        handler = FreshLogin(*w.client, w.businesses);
     }
     void TearDown() override { CKeyBoard::Close(); }
 
@@ -132,16 +114,7 @@ protected:
     // to `use`; the program then runs on until its main window closes.
     void RunGoldPage(std::function<void(CQuorinClientDlg&, CHJMainDlg&)> use)
     {
-        services.ScriptModal(CGLLoginDlg::IDD, [this](const mfc::ModalInfo& info) -> INT_PTR {
-            auto& login = static_cast<CGLLoginDlg&>(*info.dialog);
-            shellwin::TypeInto(info.dialog, IDC_LOGIN_USER, "demo01");
-            shellwin::TypeInto(info.dialog, IDC_LOGIN_PASSWORD, "123456");
-            shellwin::TypeInto(info.dialog, IDC_LOGIN_CAPTCHA, login.GetCaptchaText().GetString());
-            shellwin::PressEnter(info.dialog->GetDlgItem(IDC_LOGIN_CAPTCHA));
-            if (!handler->IsLoggedIn())
-                shellwin::Click(info.dialog, IDCANCEL);
-            return IDCANCEL;
-        });
+        ScriptLogin(services, *handler, "demo01");
         services.ScriptModal(CQuorinClientDlg::IDD, [this, use](const mfc::ModalInfo& info) -> INT_PTR {
             auto& main = static_cast<CQuorinClientDlg&>(*info.dialog);
             services.ScriptModal(CHJUnReadBulletins::IDD, [this](const mfc::ModalInfo& list) -> INT_PTR {

@@ -6,8 +6,11 @@
 // server.crt into APPFOLDER (made when missing; the current folder when none
 // is given), prints one line a listener ("B1C 127.0.0.1 40123" ... "YC",
 // "HTTP", "SOCKS4", "SOCKS5") and a line "ready", and serves until SIGINT or
-// SIGTERM.  A data file past the size limit is refused with a message (exit
-// status 1); while the data loads, SIGINT and SIGTERM end the program at once.
+// SIGTERM.  A data file past the size limit, or one that is not text (a NUL
+// byte, a control character, bytes that are not UTF-8), is refused with a
+// message naming the file and the line (exit status 1) before anything is
+// printed on the standard output; while the data loads, SIGINT and SIGTERM
+// end the program at once.
 //
 //   --demo                answer from the demo data set of the source tree
 //                         (or FRONTSIM_DEMO_DATA) and print, before "ready",

@@ -58,6 +58,12 @@ void BroadcastServer::SetSilent(bool silent)
     m_silent = silent;
 }
 
+void BroadcastServer::SetGreeting(Greeting greeting)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_greeting = std::move(greeting);
+}
+
 bool BroadcastServer::Send(Live& live, const std::string& bytes)
 {
     std::lock_guard<std::mutex> g(live.write);
@@ -216,6 +222,7 @@ void BroadcastServer::Serve(Connection& c)
         const std::string cmd = p.GetCmdID();
         std::string answer;
         bool loginAccepted = false;
+        Greeting greeting;
         {
             std::lock_guard<std::mutex> g(m_lock);
             if (cmd.empty() && !m_silent) {
@@ -224,12 +231,22 @@ void BroadcastServer::Serve(Connection& c)
                 rsp.AddParameter("RspMsg", m_loginMsg);
                 Encode(rsp, answer);
                 loginAccepted = m_loginCode == "0000";
+                greeting = m_greeting;
             } else if (cmd == "ConnectTest" && m_answerHeartbeat && !m_silent) {
                 CBroadcastPacket rsp("ConnectTestRsp");
                 Encode(rsp, answer);
             }
         }
-        const bool sent = answer.empty() || Send(*live, answer);
+        bool sent = answer.empty() || Send(*live, answer);
+        if (sent && loginAccepted && greeting) {
+            for (CBroadcastPacket& packet : greeting()) {
+                std::string bytes;
+                if (Encode(packet, bytes) && !Send(*live, bytes)) {
+                    sent = false;
+                    break;
+                }
+            }
+        }
         {
             std::lock_guard<std::mutex> g(m_lock);
             m_received.push_back(p);

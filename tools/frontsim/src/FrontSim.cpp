@@ -118,9 +118,21 @@ void FrontSim::SetFirstLoginAddressDown(bool down)
     m_firstLoginDown = down;
 }
 
+void FrontSim::SetClock(PaceClock& clock)
+{
+    std::lock_guard<std::mutex> g(m_demoLock);
+    m_clock = &clock;
+    if (m_manage)
+        m_manage->SetClock(clock);
+}
+
 void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
 {
     auto manage = std::make_shared<ManageState>(data);
+    {
+        std::lock_guard<std::mutex> g(m_demoLock);
+        manage->SetClock(*m_clock);
+    }
     RegisterManageAnswers(m_handlers, [manage] { return manage->Current(); });
     // Who logged in, for the answers that name the customer.
     HandlerTable::Handler login = m_handlers.Find("D001");
@@ -175,7 +187,7 @@ CustomerNames FrontSim::LoggedIn() const
     if (!manage || section.empty())
         return CustomerNames();
     const std::shared_ptr<const DemoData> d = manage->Current();
-    return CustomerNames{d->Get(section, "name"), d->Get(section, "bank_account")};
+    return CustomerNames{d->Get(section, "name"), d->Get(section, "bank_account"), d->Get(section, "user_id")};
 }
 
 std::string MaskAccountNo(const std::string& account)

@@ -76,11 +76,112 @@ const char* const kRecorded1020[] = {"oper_flag",   "acct_no",   "qry_cust_info"
                                      "qry_forward", "qry_defer", "qry_surplus",   "is_check_stat"};
 const char* const kRecorded9010[] = {"oper_flag", "branch_id", "is_contain_self", "bank_no"};
 
+// The account of the gold sign-up of the customer with that user id, or "".
+std::string GoldSignUpAccount(const DemoData& d, const std::string& userId)
+{
+    if (userId.empty())
+        return std::string();
+    for (const std::string& s : d.SectionsWithPrefix("customer.")) {
+        if (d.Get(s, "user_id") != userId || s.find('.', std::string("customer.").size()) != std::string::npos)
+            continue;
+        for (const std::string& signUp : d.SectionsWithPrefix(s + ".signup."))
+            if (d.Get(signUp, "business") == "1101")
+                return d.Get(signUp, "account");
+    }
+    return std::string();
+}
+
+// The "[manage.balance.N]" section of an account without a firm, or "".
+std::string BalanceSection(const DemoData& d, const std::string& account)
+{
+    for (const std::string& s : d.SectionsWithPrefix("manage.balance."))
+        if (d.Get(s, "account") == account && d.Get(s, "firm_code").empty())
+            return s;
+    return std::string();
+}
+
+bool IsCashRmb(const std::vector<std::string>& record)
+{
+    return record.size() == 3 && record[0] == "RMB" && record[2] == "C";
+}
+
 } // namespace
 
-GoldAccountAnswers::GoldAccountAnswers(std::shared_ptr<const DemoData> data) : m_data(std::move(data))
+GoldAccountAnswers::GoldAccountAnswers(std::shared_ptr<const DemoData> data)
+    : m_data(std::move(data)), m_clock(&PaceClock::Real())
 {
     Reset();
+}
+
+void GoldAccountAnswers::SetManage(std::shared_ptr<ManageState> manage)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_manage = std::move(manage);
+}
+
+void GoldAccountAnswers::SetClock(PaceClock& clock)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_clock = &clock;
+}
+
+bool GoldAccountAnswers::IsSettlementAccount(const std::string& account) const
+{
+    if (account.empty())
+        return false;
+    if (m_data && account == m_data->Get("gold.account", "account"))
+        return true;
+    if (!m_manage || !m_customer)
+        return false;
+    const std::shared_ptr<const DemoData> d = m_manage->Current();
+    return d && GoldSignUpAccount(*d, m_customer().id) == account;
+}
+
+long long GoldAccountAnswers::Settlement(const std::string& account) const
+{
+    if (!m_manage)
+        return m_settle;
+    const std::shared_ptr<const DemoData> d = m_manage->Current();
+    const std::string section = d ? BalanceSection(*d, account) : std::string();
+    if (section.empty())
+        return 0;
+    for (const std::string& item : Split(d->Get(section, "records"), ';'))
+        if (const std::vector<std::string> record = Split(item, '|'); IsCashRmb(record))
+            return std::atoll(record[1].c_str());
+    return 0;
+}
+
+void GoldAccountAnswers::MoveSettlement(const std::string& account, long long by)
+{
+    if (!m_manage) {
+        m_settle += by;
+        return;
+    }
+    const std::shared_ptr<const DemoData> d = m_manage->Current();
+    if (!d)
+        return;
+    std::string section = BalanceSection(*d, account);
+    std::vector<std::string> items;
+    bool moved = false;
+    if (!section.empty()) {
+        for (std::string item : Split(d->Get(section, "records"), ';')) {
+            if (const std::vector<std::string> record = Split(item, '|'); IsCashRmb(record) && !moved) {
+                item = "RMB|" + std::to_string(std::atoll(record[1].c_str()) + by) + "|C";
+                moved = true;
+            }
+            if (!item.empty())
+                items.push_back(item);
+        }
+    } else {
+        section = "manage.balance." + account;
+        m_manage->Set(section, "account", account);
+    }
+    if (!moved)
+        items.push_back("RMB|" + std::to_string(by) + "|C");
+    std::string records;
+    for (const std::string& item : items)
+        records += (records.empty() ? "" : ";") + item;
+    m_manage->Set(section, "records", records);
 }
 
 void GoldAccountAnswers::Reset()
@@ -104,7 +205,10 @@ void GoldAccountAnswers::Reset()
                 continue;
             std::size_t i = 0;
             FlowRow r;
+            r.account = m_data->Get("gold.account", "account");
             r.date = p[i++];
+            if (!history)
+                r.date.clear();   // today's, whatever day that is
             if (history)
                 r.direction = p[i++];
             r.amount = p[i++];
@@ -227,8 +331,8 @@ bool GoldAccountAnswers::Scripted(const std::string& key, const ShortRequest& rq
 std::string GoldAccountAnswers::Row(const FlowRow& r) const
 {
     std::string row(kRowSize, ' ');
-    Put(row, 0, 32, m_data ? m_data->Get("gold.account", "account") : std::string());
-    Put(row, 92, 8, r.date);
+    Put(row, 0, 32, r.account);
+    Put(row, 92, 8, r.date.empty() ? m_clock->Today() : r.date);
     Put(row, 100, 15, r.amount);
     Put(row, 115, 16, r.serial);
     Put(row, 131, 20, r.dirText);
@@ -251,7 +355,7 @@ void GoldAccountAnswers::Transfer(const ShortRequest& rq, ShortAnswer& a)
     const std::string amountText = Field(body, 232, 15);
     const std::string direction = Field(body, 247, 1);
     std::lock_guard<std::mutex> g(m_lock);
-    if (!m_data || account != m_data->Get("gold.account", "account"))
+    if (!m_data || !IsSettlementAccount(account))
         return BankAnswer(rq, a, "HJ0001", "账号不存在", 216);
     const bool digits = !amountText.empty() && amountText.find_first_not_of("0123456789") == std::string::npos &&
                         amountText.size() <= 15;
@@ -260,14 +364,15 @@ void GoldAccountAnswers::Transfer(const ShortRequest& rq, ShortAnswer& a)
         return BankAnswer(rq, a, "HJ0002", "金额错误", 216);
     const bool in = direction == "1";
     const long long margin = Hundredths("f_can_get_bal") + m_delta;
-    if ((in && amount > m_settle) || (!in && amount > margin))
+    if ((in && amount > Settlement(account)) || (!in && amount > margin))
         return BankAnswer(rq, a, "HJ0003", "可用余额不足", 216);
-    m_settle += in ? -amount : amount;
+    MoveSettlement(account, in ? -amount : amount);
     m_delta += in ? amount : -amount;
+    const std::string today = m_clock->Today();
     char serial[20];
-    std::snprintf(serial, sizeof serial, "B%09d", ++m_serial);
-    m_today.push_back({m_data->Get("GoldSession", "exch_date"), std::to_string(amount), serial,
-                       in ? "银行转保证金" : "保证金转银行", in ? "入金" : "出金", "成功", direction});
+    std::snprintf(serial, sizeof serial, "B%s%04d", today.substr(4, 4).c_str(), ++m_serial % 10000);
+    m_today.push_back({account, today, std::to_string(amount), serial, in ? "银行转保证金" : "保证金转银行",
+                       in ? "入金" : "出金", "成功", direction});
     BankAnswer(rq, a, kBankSuccess, "转账成功", 216);
 }
 
@@ -275,13 +380,16 @@ void GoldAccountAnswers::Today(const ShortRequest& rq, ShortAnswer& a)
 {
     if (Scripted("E009", rq, a))
         return;
+    const std::string account = Field(rq.packet.GetBody(), 200, 32);
     const std::string direction = Field(rq.packet.GetBody(), 232, 1);
     std::lock_guard<std::mutex> g(m_lock);
+    const std::string today = m_clock->Today();
     std::string out = BankBody(rq, 204, kBankSuccess, "查询成功");
     std::string rows;
     int n = 0;
     for (const FlowRow& r : m_today) {
-        if (!direction.empty() && r.direction != direction)
+        if ((!direction.empty() && r.direction != direction) || r.account != account ||
+            (!r.date.empty() && r.date != today))
             continue;
         rows += Row(r);
         ++n;

@@ -2,6 +2,7 @@
 
 #include "strutils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,10 @@ GoldBroadcaster::GoldBroadcaster(BroadcastServer& server, const GoldDemoData& da
                      : static_cast<std::int64_t>((lower + upper) / 2 * 1000);
         if (c.last <= 0)
             c.last = 400000;
+        c.open = c.last - 500;
+        c.lastSettle = c.last - 1000;
+        c.high = std::max(c.open, c.last);
+        c.low = std::min(c.open, c.last);
         m_contracts.push_back(c);
     }
 }
@@ -89,10 +94,19 @@ CBroadcastPacket GoldBroadcaster::NextQuotation(std::size_t index, bool zipped)
         c.last = 1000;
     c.volume += m_random() % 50;
     ++c.sequence;
-    const std::int64_t open = c.last - 500;
+    c.high = std::max(c.high, c.last);
+    c.low = std::min(c.low, c.last);
+    // The change may be negative, which the packed form cannot carry: such
+    // a quotation goes plain.
+    const std::int64_t change = c.last - c.lastSettle;
+    if (change < 0)
+        zipped = false;
+    const std::int64_t rate = c.lastSettle > 0 ? (change * 10000000 + (change >= 0 ? 1 : -1) * c.lastSettle / 2) /
+                                                      c.lastSettle
+                                              : 0;   // hundred-thousandths of a percent
     std::vector<std::pair<int, std::uint64_t>> items = {
-        {0, static_cast<std::uint64_t>(c.last - 1000)}, {2, static_cast<std::uint64_t>(open)},
-        {3, static_cast<std::uint64_t>(c.last + 800)},  {4, static_cast<std::uint64_t>(c.last - 900)},
+        {0, static_cast<std::uint64_t>(c.lastSettle)}, {2, static_cast<std::uint64_t>(c.open)},
+        {3, static_cast<std::uint64_t>(c.high)},       {4, static_cast<std::uint64_t>(c.low)},
         {5, static_cast<std::uint64_t>(c.last)},
     };
     for (int level = 0; level < 5; ++level) {
@@ -102,11 +116,11 @@ CBroadcastPacket GoldBroadcaster::NextQuotation(std::size_t index, bool zipped)
         items.push_back({19 + 2 * level, static_cast<std::uint64_t>((m_random() % 100 + 1) * 1000)});
     }
     items.push_back({28, c.volume * 1000});
-    items.push_back({33, static_cast<std::uint64_t>(c.last > open ? c.last - open : 0)});
+    items.push_back({33, static_cast<std::uint64_t>(change >= 0 ? change : 0)});
     items.push_back({36, c.sequence * 1000});
     const int hhmmss = 93000 + (c.steps++ % 30);
     items.push_back({37, static_cast<std::uint64_t>(hhmmss)});
-    items.push_back({38, 1234});
+    items.push_back({38, static_cast<std::uint64_t>(rate >= 0 ? rate : 0)});
     if (m_unknownFields)
         items.push_back({41 + static_cast<int>(m_random() % 23), 7});
 
@@ -121,11 +135,15 @@ CBroadcastPacket GoldBroadcaster::NextQuotation(std::size_t index, bool zipped)
         p.AddParameter("quoteDate", m_exchDate);
         return p;
     }
-    p.AddParameter("lastSettle", Money(c.last - 1000));
-    p.AddParameter("open", Money(open));
-    p.AddParameter("high", Money(c.last + 800));
-    p.AddParameter("low", Money(c.last - 900));
+    p.AddParameter("lastSettle", Money(c.lastSettle));
+    p.AddParameter("open", Money(c.open));
+    p.AddParameter("high", Money(c.high));
+    p.AddParameter("low", Money(c.low));
     p.AddParameter("last", Money(c.last));
+    p.AddParameter("upDown", Money(change));
+    char rateText[32];
+    std::snprintf(rateText, sizeof rateText, "%.5f", static_cast<double>(rate) / 100000.0);
+    p.AddParameter("upDownRate", std::string(rateText));
     for (int level = 0; level < 5; ++level) {
         const std::string n = std::to_string(level + 1);
         p.AddParameter("bid" + n, Money(c.last - 10 * (level + 1)));
@@ -152,16 +170,26 @@ int GoldBroadcaster::Push(CBroadcastPacket& p)
 int GoldBroadcaster::Step()
 {
     int pushed = 0;
+    std::function<void()> after;
     for (std::size_t i = 0; i < m_contracts.size(); ++i) {
         bool zipped = false;
         {
             std::lock_guard<std::mutex> g(m_lock);
             zipped = m_contracts[i].steps % 2 == 1;
+            after = m_afterStep;
         }
         CBroadcastPacket p = NextQuotation(i, zipped);
         pushed += Push(p) > 0 ? 1 : 0;
     }
+    if (after)
+        after();
     return pushed;
+}
+
+void GoldBroadcaster::SetAfterStep(std::function<void()> step)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_afterStep = std::move(step);
 }
 
 int GoldBroadcaster::InstState(const std::string& instID, const std::string& tradeState)

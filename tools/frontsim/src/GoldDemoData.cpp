@@ -32,15 +32,18 @@ std::vector<GoldDemoData::Row> ReadRows(const DemoData& data, const char* sectio
 
 bool GoldDemoData::Load(const std::string& path)
 {
+    DemoData data;
+    return data.Load(path) == 0 && Load(data);
+}
+
+bool GoldDemoData::Load(const DemoData& data)
+{
     static const char* const kSessionKeys[] = {
         "user_id",  "user_name",  "member_id",      "member_name", "branch_id",  "branch_name",
         "acct_type", "sys_date",  "exch_date",      "exch_time",   "last_exch_date", "m_sys_stat",
         "b_sys_stat", "version",  "no_affirm_rpt_num",
     };
     session.clear();
-    DemoData data;
-    if (data.Load(path) != 0)
-        return false;
     for (const char* key : kSessionKeys)
         if (data.Has("GoldSession", key))
             session[key] = data.Get("GoldSession", key);

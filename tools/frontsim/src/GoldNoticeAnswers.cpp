@@ -48,8 +48,11 @@ ArrayListMsg ToList(const std::vector<GoldNoticeAnswers::Row>& rows)
 bool GoldNoticeAnswers::Load(const std::string& path)
 {
     DemoData data;
-    if (data.Load(path) != 0)
-        return false;
+    return data.Load(path) == 0 && Load(data);
+}
+
+bool GoldNoticeAnswers::Load(const DemoData& data)
+{
     std::lock_guard<std::mutex> g(m_lock);
     m_loadedDegree = data.Get("gold.risk", "degree", "0.5");
     m_degree = m_loadedDegree;

@@ -117,6 +117,12 @@ std::vector<GoldQueryAnswers::Params> GoldQueryAnswers::Requests() const
     return m_requests;
 }
 
+void GoldQueryAnswers::SetDaySource(DaySource source)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_day = std::move(source);
+}
+
 void GoldQueryAnswers::Answer(const ShortRequest& req, ShortAnswer& a)
 {
     Params params;
@@ -125,14 +131,36 @@ void GoldQueryAnswers::Answer(const ShortRequest& req, ShortAnswer& a)
         req.packet.GetParameterVal(k, v);
         params.emplace_back(k, v);
     }
+    std::string queryId;
+    req.packet.GetParameterVal("query_id", queryId);
+    DaySource day;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        day = m_day;
+    }
+    std::optional<std::vector<Row>> dayRows = day ? day(queryId) : std::nullopt;
+    if (dayRows) {
+        const std::pair<const char*, const char*> conditions[] = {
+            {"prod_code", "prod_code"}, {"exch_code", "exch_code"}, {"b_offset_flag", "offset_flag"}};
+        std::vector<Row> kept;
+        for (Row& row : *dayRows) {
+            bool match = true;
+            for (const auto& [condition, field] : conditions) {
+                std::string wanted;
+                req.packet.GetParameterVal(condition, wanted);
+                match = match && (wanted.empty() || row[field] == wanted);
+            }
+            if (match)
+                kept.push_back(std::move(row));
+        }
+        dayRows = std::move(kept);
+    }
     std::lock_guard<std::mutex> g(m_lock);
     m_requests.push_back(params);
     if (m_fail) {
         a.fault.kind = EFault::Close;
         return;
     }
-    std::string queryId;
-    req.packet.GetParameterVal("query_id", queryId);
     int size = 0;
     int page = 0;
     req.packet.GetParameterVal("paginal_num", size);
@@ -141,8 +169,8 @@ void GoldQueryAnswers::Answer(const ShortRequest& req, ShortAnswer& a)
         size = 10;
     a.packet.AddParameter("oper_flag", 1);
     a.packet.AddParameter("paginal_num", size);
-    const int rows = RowCount(queryId);
-    if (rows == 0) {
+    const int rows = dayRows ? static_cast<int>(dayRows->size()) : RowCount(queryId);
+    if (rows == 0 && !dayRows) {
         a.SetReturnCode("HJ006002");
         a.packet.AddParameter("rsp_msg", std::string("查询编号不存在"));
         a.packet.AddParameter("page_count", m_pageCount > 0 ? m_pageCount : 1);
@@ -158,8 +186,16 @@ void GoldQueryAnswers::Answer(const ShortRequest& req, ShortAnswer& a)
     ArrayListMsg result;
     for (int r = (page - 1) * size; r < std::min(rows, page * size); ++r) {
         ArrayListMsg row;
-        for (int f = 0; f < fields.size(); ++f)
-            row.AddValue(Value(fields.GetStringEx(f), r));
+        for (int f = 0; f < fields.size(); ++f) {
+            const std::string field = fields.GetStringEx(f);
+            if (!dayRows) {
+                row.AddValue(Value(field, r));
+                continue;
+            }
+            const Row& values = (*dayRows)[static_cast<std::size_t>(r)];
+            const auto it = values.find(field);
+            row.AddValue(it == values.end() ? std::string() : it->second);
+        }
         result.AddValue(row);
     }
     a.SetReturnCode("00000000");

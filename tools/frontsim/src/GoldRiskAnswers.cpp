@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace frontsim {
 
@@ -52,13 +53,34 @@ std::string Money(double value)
     return buf;
 }
 
+// The day `days` on from a "YYYYMMDD" day.
+std::string DaysOn(const std::string& day, int days)
+{
+    std::tm tm{};
+    if (day.size() != 8 || std::sscanf(day.c_str(), "%4d%2d%2d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday) != 3)
+        return day;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_mday += days;
+    tm.tm_hour = 12;   // clear of any change of clocks
+    std::mktime(&tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
+    return buf;
+}
+
+constexpr std::size_t kSlipFields = 26;
+
 } // namespace
 
 bool GoldRiskAnswers::Load(const std::string& path)
 {
     DemoData data;
-    if (data.Load(path) != 0)
-        return false;
+    return data.Load(path) == 0 && Load(data);
+}
+
+bool GoldRiskAnswers::Load(const DemoData& data)
+{
     std::lock_guard<std::mutex> g(m_lock);
     m_forced.clear();
     for (int i = 1; data.Has("gold.risk.forced", std::to_string(i)); ++i)
@@ -78,9 +100,30 @@ bool GoldRiskAnswers::Load(const std::string& path)
     for (const std::string& key : data.Keys("gold.trial"))
         m_trial[key] = data.Get("gold.trial", key);
     m_sources = Split(data.Get("gold.statement.sources", "names", "AcctSettleRisk"), ',');
-    m_exchDate = data.Get("GoldSession", "exch_date");
     m_custAbbr = data.Get("GoldSession", "user_name");
+    m_session.clear();
+    for (const std::string& key : data.Keys("GoldSession"))
+        m_session[key] = data.Get("GoldSession", key);
+    m_slipFields = Split(data.Get("report.5103", "1"), '|');
+    m_slipFields.resize(kSlipFields);
+    m_stores.clear();
+    for (const std::string& key : data.Keys("GoldStores"))
+        if (Row row = Split(data.Get("GoldStores", key), '|'); !row.empty())
+            m_stores[row[0]] = row;
+    m_varieties.clear();
+    for (const std::string& key : data.Keys("GoldVarieties"))
+        if (const Row row = Split(data.Get("GoldVarieties", key), '|'); row.size() > 1)
+            m_varieties[row[0]] = row[1];
+    m_codes.clear();
+    for (const std::string& key : data.Keys("GoldCodeTable"))
+        m_codes.push_back(Split(data.Get("GoldCodeTable", key), '|'));
     return true;
+}
+
+void GoldRiskAnswers::SetClock(PaceClock& clock)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_clock = &clock;
 }
 
 void GoldRiskAnswers::SetCustomer(CustomerSource source)
@@ -91,7 +134,7 @@ void GoldRiskAnswers::SetCustomer(CustomerSource source)
 
 void GoldRiskAnswers::Install(HandlerTable& handlers)
 {
-    for (const char* key : {"6005", "3069", "5101", "4071"}) {
+    for (const char* key : {"6005", "3069", "5101", "5103", "4071"}) {
         const std::string k = key;
         handlers.SetBusiness(k, [this, k](const ShortRequest& req, ShortAnswer& a) { Answer(k, req, a); });
     }
@@ -188,6 +231,8 @@ void GoldRiskAnswers::Answer(const std::string& key, const ShortRequest& req, Sh
         Forced(req.packet, a.packet);
     } else if (key == "5101") {
         Delivery(req.packet, a);
+    } else if (key == "5103") {
+        Slip(req.packet, a);
     } else {
         Trial(req.packet, a);
     }
@@ -216,16 +261,19 @@ void GoldRiskAnswers::Delivery(const CTradePacket& req, ShortAnswer& a)
     req.GetParameterVal("oper_flag", operFlag);
     CTradePacket& p = a.packet;
     p.AddParameter("oper_flag", operFlag);
+    const std::string today = m_clock->Today();
     if (operFlag == 2) {
         Sheet sheet;
-        const std::string n = std::to_string(m_next++);
-        Put(sheet, "local_sheet_no", "L" + m_exchDate + n);
-        Put(sheet, "sheet_no", "TH" + m_exchDate + n);
+        char n[8];
+        std::snprintf(n, sizeof n, "%03d", m_next++ % 1000);
+        Put(sheet, "local_sheet_no", "L" + today + n);
+        Put(sheet, "sheet_no", "TH" + today + n);
         for (const char* k : {"variety_id", "app_amount", "city_code", "stor_id", "take_man", "cert_type_id", "cert_num"})
             Put(sheet, k, Param(req, k));
         Put(sheet, "stat", "1");
-        Put(sheet, "app_date", m_exchDate);
-        Put(sheet, "app_time", "100000");
+        Put(sheet, "app_date", today);
+        Put(sheet, "app_time", m_clock->TimeOfDay());
+        Put(sheet, "app_end_date", DaysOn(today, 10));
         Put(sheet, "take_margin", "0");
         Put(sheet, "draw_type", "1");
         Put(sheet, "rsp_msg", "申请成功");
@@ -240,8 +288,8 @@ void GoldRiskAnswers::Delivery(const CTradePacket& req, ShortAnswer& a)
         for (Sheet& sheet : m_sheets)
             if (Get(sheet, "local_sheet_no") == local) {
                 Put(sheet, "stat", "2");
-                Put(sheet, "cancel_date", m_exchDate);
-                Put(sheet, "cancel_time", "110000");
+                Put(sheet, "cancel_date", today);
+                Put(sheet, "cancel_time", m_clock->TimeOfDay());
                 a.SetReturnCode(kSuccess);
                 p.AddParameter("rsp_msg", "处理成功");
                 return;
@@ -305,6 +353,69 @@ void GoldRiskAnswers::Trial(const CTradePacket& req, ShortAnswer& a) const
     p.AddParameter("cov_surplus", Money(surplus));
     p.AddParameter("can_use_bal", Money(value("can_use_bal", "0") - fee + surplus));
     p.AddParameter("rsp_msg", "处理成功");
+}
+
+std::string GoldRiskAnswers::CodeName(const std::string& type, const std::string& id) const
+{
+    for (const Row& row : m_codes)
+        if (row.size() > 2 && row[0] == type && row[1] == id)
+            return row[2];
+    return id;
+}
+
+void GoldRiskAnswers::Slip(const CTradePacket& req, ShortAnswer& a) const
+{
+    const std::string sheetNo = Param(req, "sheet_no");
+    const Sheet* sheet = nullptr;
+    for (const Sheet& s : m_sheets)
+        if (!sheetNo.empty() && Get(s, "sheet_no") == sheetNo)
+            sheet = &s;
+    a.packet.AddParameter("oper_flag", 1);
+    if (sheet == nullptr) {
+        a.SetReturnCode("HJ5103");
+        a.packet.AddParameter("rsp_msg", "提货单不存在");
+        return;
+    }
+    const auto session = [this](const char* key) {
+        const auto it = m_session.find(key);
+        return it == m_session.end() ? std::string() : it->second;
+    };
+    std::string customer = m_customer ? m_customer().name : std::string();
+    if (customer.empty())
+        customer = m_custAbbr;
+    const auto store = m_stores.find(Get(*sheet, "stor_id"));
+    const auto storeField = [&](std::size_t i) {
+        return store != m_stores.end() && i < store->second.size() ? store->second[i] : std::string();
+    };
+    const auto variety = m_varieties.find(Get(*sheet, "variety_id"));
+    const std::string appDate = Get(*sheet, "app_date");
+    std::vector<std::string> f = m_slipFields;
+    f[1] = sheetNo;
+    f[2] = session("user_id");
+    f[4] = customer;
+    f[5] = session("member_id");
+    f[6] = session("member_name");
+    f[8] = variety != m_varieties.end() ? variety->second : Get(*sheet, "variety_id");
+    f[9] = Get(*sheet, "app_amount");
+    f[10] = f[11] = f[12] = f[13] = f[22] = f[23] = appDate;
+    f[14] = Get(*sheet, "stor_id");
+    f[15] = storeField(1);   // name
+    f[16] = storeField(2);   // address
+    f[17] = storeField(5);   // contact
+    f[18] = storeField(3);   // telephone
+    f[19] = Get(*sheet, "take_man").empty() ? customer : Get(*sheet, "take_man");
+    f[20] = CodeName("cert_type", Get(*sheet, "cert_type_id"));
+    f[21] = Get(*sheet, "cert_num");
+    f[24] = Get(*sheet, "app_end_date");
+    f[25] = CodeName("b_sheet_stat", Get(*sheet, "stat"));
+    ArrayListMsg row;
+    for (const std::string& value : f)
+        row.AddValue(value);
+    ArrayListMsg rows;
+    rows.AddValue(row);
+    a.SetReturnCode(kSuccess);
+    a.packet.AddParameter("rsp_msg", "处理成功");
+    a.packet.AddParameter("alm_take_sheet_detail", rows);
 }
 
 } // namespace frontsim

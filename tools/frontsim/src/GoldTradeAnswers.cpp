@@ -124,8 +124,8 @@ void FieldsOfCode(const std::string& code, std::string& market, std::string& bs,
     deli = (code == "4045" || code == "4046") ? "1" : (code == "4047" || code == "4048") ? "2" : "";
 }
 
-CBroadcastPacket OrderPacket(const Apis& apis, const GoldTradeAnswers::Order& o, const std::string& status,
-                             int remain)
+CBroadcastPacket OrderPacket(const Apis& apis, const GoldTradeAnswers::Order& o, const std::string& date,
+                             const std::string& time, const std::string& status, int remain)
 {
     CBroadcastPacket p(apis.order);
     const auto field = [&](const char* k) {
@@ -136,16 +136,32 @@ CBroadcastPacket OrderPacket(const Apis& apis, const GoldTradeAnswers::Order& o,
     p.AddParameter("instID", field("prod_code"));
     p.AddParameter("buyOrSell", field("bs"));
     p.AddParameter("offSetFlag", field("offset_flag"));
-    p.AddParameter("applyDate", std::string("20261214"));
-    p.AddParameter("applyTime", std::string("093000"));
+    p.AddParameter("applyDate", date);
+    p.AddParameter("applyTime", time);
     p.AddParameter("price", std::atof(field("entr_price").c_str()));
     const int amount = std::atoi(field("entr_amount").c_str());
     p.AddParameter("amount", amount);
     p.AddParameter("remainAmount", remain);
     p.AddParameter("status", status);
     p.AddParameter(apis.usesLocalId ? "localOrderID" : "localOrderNo", o.localOrderNo);
-    p.AddParameter("RspMsg", std::string(status == "m" ? "完全成交" : "已报入"));
+    p.AddParameter("RspMsg", std::string(status == "m" ? "完全成交" : status == "c" ? "已撤单" : "已报入"));
     return p;
+}
+
+// Whether the quotation reaches an order: a buy limit at or above it, a
+// sell limit at or below it, or no limit.
+bool Reaches(const std::string& bs, double limit, double quotation)
+{
+    if (limit <= 0)
+        return true;
+    return bs == "s" ? limit <= quotation : limit >= quotation;
+}
+
+std::string Price(double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
 }
 
 } // namespace
@@ -154,9 +170,12 @@ GoldTradeAnswers::GoldTradeAnswers(BroadcastServer& server) : m_server(server) {
 
 bool GoldTradeAnswers::Load(const std::string& path)
 {
-    DemoData d;
-    if (d.Load(path) != 0)
-        return false;
+    DemoData data;
+    return data.Load(path) == 0 && Load(data);
+}
+
+bool GoldTradeAnswers::Load(const DemoData& d)
+{
     Data data;
     for (const std::string& k : d.Keys("gold.trade.customer"))
         data.customer[k] = d.Get("gold.trade.customer", k);
@@ -169,9 +188,13 @@ bool GoldTradeAnswers::Load(const std::string& path)
     data.matches = Rows(d, "gold.trade.matches");
     for (const std::string& k : d.Keys("gold.trade.prices"))
         data.prices[k] = std::atof(d.Get("gold.trade.prices", k).c_str());
+    data.owner = d.Get("gold.trade.orders", "customer", "demo01");
     std::lock_guard<std::mutex> g(m_lock);
     m_loaded = data;
     m_data = std::move(data);
+    m_dayOrders.clear();
+    m_dayMatches.clear();
+    m_seeded = false;
     return !m_loaded.customer.empty();
 }
 
@@ -206,6 +229,21 @@ void GoldTradeAnswers::Reset()
     m_mode = EReturnMode::Immediate;
     m_failCancelAt = 0;
     m_cancels = 0;
+    m_dayOrders.clear();
+    m_dayMatches.clear();
+    m_seeded = false;
+}
+
+void GoldTradeAnswers::SetCustomer(CustomerSource source)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_customer = std::move(source);
+}
+
+void GoldTradeAnswers::SetClock(PaceClock& clock)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_clock = &clock;
 }
 
 void GoldTradeAnswers::RefuseOrders(const std::string& code, const std::string& msg)
@@ -269,13 +307,6 @@ void GoldTradeAnswers::SetQuotationSource(QuotationSource source)
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_quotations = std::move(source);
-}
-
-double GoldTradeAnswers::MatchPrice(const std::string& bs, double limit, double quotation)
-{
-    if (limit <= 0)
-        return quotation;
-    return bs == "s" ? std::max(limit, quotation) : std::min(limit, quotation);
 }
 
 void GoldTradeAnswers::SetLivePrice(const std::string& contract, double price)
@@ -377,6 +408,143 @@ void GoldTradeAnswers::Fares(ShortAnswer& a)
     a.packet.AddParameter("alm_m_fare_list", List(m_data.faresM));
 }
 
+std::string GoldTradeAnswers::Owner() const
+{
+    const std::string id = m_customer ? m_customer().id : std::string();
+    return id.empty() ? m_data.owner : id;
+}
+
+std::optional<double> GoldTradeAnswers::Quotation(const std::string& contract) const
+{
+    if (m_quotations)
+        if (const std::optional<double> quoted = m_quotations(contract))
+            return quoted;
+    const auto price = m_data.prices.find(contract);
+    return price == m_data.prices.end() ? std::nullopt : std::optional<double>(price->second);
+}
+
+// The next local and exchange order numbers.
+void GoldTradeAnswers::Number(Order& o)
+{
+    ++m_sequence;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "2026%04d01", m_sequence % 10000);
+    o.localOrderNo = buf;
+    std::snprintf(buf, sizeof buf, "E%06d", m_sequence);
+    o.orderNo = buf;
+}
+
+void GoldTradeAnswers::Close(const std::string& orderNo)
+{
+    for (Order& o : m_orders)
+        if (o.orderNo == orderNo)
+            o.open = false;
+}
+
+// The data set's day trades, opening its customer's book on the day first read.
+void GoldTradeAnswers::Seed()
+{
+    if (m_seeded)
+        return;
+    m_seeded = true;
+    const std::string today = m_clock->Today();
+    for (const auto& row : m_data.orders) {
+        if (row.size() < 4)
+            continue;
+        DayOrder d;
+        Order& o = d.order;
+        Number(o);
+        o.key = row[1];
+        std::string market, bs, offset, deli;
+        FieldsOfCode(row[1], market, bs, offset, deli);
+        o.fields = {{"prod_code", row[0]}, {"b_market_id", market}, {"bs", bs}, {"offset_flag", offset},
+                    {"deli_flag", deli},  {"entr_price", row[2]},   {"entr_amount", row[3]}};
+        o.open = true;
+        d.owner = m_data.owner;
+        d.date = today;
+        d.time = "090000";
+        d.status = "o";
+        d.remain = std::atoi(row[3].c_str());
+        m_dayOrders.push_back(d);
+    }
+    for (const auto& row : m_data.matches) {
+        if (row.size() < 4)
+            continue;
+        DayMatch m;
+        std::string market, bs, offset, deli;
+        FieldsOfCode(row[1], market, bs, offset, deli);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "M%06d", ++m_matchSequence);
+        m.matchNo = buf;
+        std::snprintf(buf, sizeof buf, "D%06d", m_matchSequence);
+        m.orderNo = buf;
+        m.owner = m_data.owner;
+        m.date = today;
+        m.time = "091500";
+        m.fields = {{"prod_code", row[0]}, {"b_market_id", market}, {"bs", bs}, {"offset_flag", offset},
+                    {"deli_flag", deli},  {"exch_code", row[1]}};
+        m.price = std::atof(row[2].c_str());
+        m.volume = std::atoi(row[3].c_str());
+        m_dayMatches.push_back(m);
+    }
+}
+
+CBroadcastPacket GoldTradeAnswers::MatchReturn(const DayMatch& m)
+{
+    const auto field = [&](const char* k) {
+        auto it = m.fields.find(k);
+        return it == m.fields.end() ? std::string() : it->second;
+    };
+    CBroadcastPacket p(ApisOf(field("b_market_id"), field("deli_flag")).match);
+    p.AddParameter("matchNo", m.matchNo);
+    p.AddParameter("orderNo", m.orderNo);
+    p.AddParameter("instID", field("prod_code"));
+    p.AddParameter("buyOrSell", field("bs"));
+    p.AddParameter("offsetFlag", field("offset_flag"));
+    p.AddParameter("middleFlag", std::string(field("deli_flag") == "2" ? "1" : "0"));
+    p.AddParameter("matchDate", m.date);
+    p.AddParameter("matchTime", m.time);
+    p.AddParameter("price", m.price);
+    p.AddParameter("volume", m.volume);
+    if (!m.localOrderNo.empty())
+        p.AddParameter("localOrderNo", m.localOrderNo);
+    return p;
+}
+
+void GoldTradeAnswers::Fill(DayOrder& d, double price, std::vector<CBroadcastPacket>& out)
+{
+    Order& o = d.order;
+    const Apis apis = ApisOf(o.fields["b_market_id"], o.fields["deli_flag"]);
+    const int amount = std::atoi(o.fields["entr_amount"].c_str());
+    DayMatch m;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "M%06d", ++m_matchSequence);
+    m.matchNo = buf;
+    m.orderNo = o.orderNo;
+    m.localOrderNo = o.localOrderNo;
+    m.owner = d.owner;
+    m.date = m_clock->Today();
+    m.time = m_clock->TimeOfDay();
+    m.fields = {{"prod_code", o.fields["prod_code"]}, {"b_market_id", o.fields["b_market_id"]},
+                {"bs", o.fields["bs"]},               {"offset_flag", o.fields["offset_flag"]},
+                {"deli_flag", o.fields["deli_flag"]}, {"exch_code", o.key}};
+    m.price = price;
+    m.volume = amount;
+    const CBroadcastPacket match = MatchReturn(m);
+    Emit(out, match);
+    if (m_duplicateMatches)
+        Emit(out, match);
+    d.status = "m";
+    d.remain = 0;
+    Emit(out, OrderPacket(apis, o, d.date, d.time, "m", 0));
+    Close(o.orderNo);
+    if (o.fields["bs"] == "b") {
+        const double bal = std::atof(m_data.customer["f_can_use_bal"].c_str()) - price * amount;
+        m_data.customer["f_can_use_bal"] = Money(bal);
+    }
+    m_dayMatches.push_back(m);
+}
+
 void GoldTradeAnswers::PlaceOrder(const std::string& key, const ShortRequest& req, ShortAnswer& a)
 {
     std::vector<CBroadcastPacket> out;
@@ -392,58 +560,59 @@ void GoldTradeAnswers::PlaceOrder(const std::string& key, const ShortRequest& re
             a.packet.AddParameter("rsp_msg", m_refuseOrderMsg);
             return;
         }
-        ++m_sequence;
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "2026%04d01", m_sequence % 10000);
-        o.localOrderNo = buf;
-        std::snprintf(buf, sizeof buf, "E%06d", m_sequence);
-        o.orderNo = buf;
+        Seed();
+        Number(o);
         o.open = true;
         a.SetReturnCode(kSuccess);
         a.packet.AddParameter("rsp_msg", std::string("报单成功"));
         a.packet.AddParameter("client_serial_no", o.fields["client_serial_no"]);
         a.packet.AddParameter("local_order_no", o.localOrderNo);
-
-        const Apis apis = ApisOf(o.fields["b_market_id"], o.fields["deli_flag"]);
-        const int amount = std::atoi(o.fields["entr_amount"].c_str());
-        Emit(out, OrderPacket(apis, o, "o", amount));
-        if (m_autoMatch && amount > 0) {
-            const std::string& code = o.fields["prod_code"];
-            const double limit = std::atof(o.fields["entr_price"].c_str());
-            std::optional<double> quoted = m_quotations ? m_quotations(code) : std::nullopt;
-            if (!quoted) {
-                auto price = m_data.prices.find(code);
-                if (price != m_data.prices.end())
-                    quoted = price->second;
-            }
-            const double live = quoted ? MatchPrice(o.fields["bs"], limit, *quoted) : limit;
-            CBroadcastPacket m(apis.match);
-            std::snprintf(buf, sizeof buf, "M%06d", ++m_matchSequence);
-            m.AddParameter("matchNo", std::string(buf));
-            m.AddParameter("orderNo", o.orderNo);
-            m.AddParameter("instID", code);
-            m.AddParameter("buyOrSell", o.fields["bs"]);
-            m.AddParameter("offsetFlag", o.fields["offset_flag"]);
-            m.AddParameter("middleFlag", std::string(o.fields["deli_flag"] == "2" ? "1" : "0"));
-            m.AddParameter("matchTime", std::string("093001"));
-            m.AddParameter("price", live);
-            m.AddParameter("volume", amount);
-            m.AddParameter("localOrderNo", o.localOrderNo);
-            Emit(out, m);
-            if (m_duplicateMatches)
-                Emit(out, m);
-            Emit(out, OrderPacket(apis, o, "m", 0));
-            o.open = false;
-            if (o.fields["bs"] == "b") {
-                const double bal = std::atof(m_data.customer["f_can_use_bal"].c_str()) - live * amount;
-                m_data.customer["f_can_use_bal"] = Money(bal);
-            }
-        } else if (m_duplicateMatches) {
-            // nothing matched: nothing to repeat
-        }
         m_orders.push_back(o);
+
+        DayOrder d;
+        d.order = o;
+        d.owner = Owner();
+        d.date = m_clock->Today();
+        d.time = m_clock->TimeOfDay();
+        d.status = "o";
+        d.remain = std::atoi(o.fields["entr_amount"].c_str());
+        Emit(out, OrderPacket(ApisOf(o.fields["b_market_id"], o.fields["deli_flag"]), o, d.date, d.time, "o",
+                              d.remain));
+        if (m_autoMatch && d.remain > 0) {
+            const double limit = std::atof(o.fields["entr_price"].c_str());
+            const std::optional<double> quoted = Quotation(o.fields["prod_code"]);
+            if (!quoted)
+                Fill(d, limit, out);
+            else if (Reaches(o.fields["bs"], limit, *quoted))
+                Fill(d, *quoted, out);
+        }
+        m_dayOrders.push_back(d);
     }
     Flush(out);
+}
+
+int GoldTradeAnswers::MatchResting()
+{
+    std::vector<CBroadcastPacket> out;
+    int filled = 0;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        if (!m_autoMatch)
+            return 0;
+        for (DayOrder& d : m_dayOrders) {
+            if (d.status != "o" || d.remain <= 0)
+                continue;
+            const std::string& bs = d.order.fields["bs"];
+            const double limit = std::atof(d.order.fields["entr_price"].c_str());
+            const std::optional<double> quoted = Quotation(d.order.fields["prod_code"]);
+            if (quoted && Reaches(bs, limit, *quoted)) {
+                Fill(d, *quoted, out);
+                ++filled;
+            }
+        }
+    }
+    Flush(out);
+    return filled;
 }
 
 void GoldTradeAnswers::CancelOrder(const ShortRequest& req, ShortAnswer& a)
@@ -456,76 +625,107 @@ void GoldTradeAnswers::CancelOrder(const ShortRequest& req, ShortAnswer& a)
             a.fault.kind = EFault::Close;
             return;
         }
+        Seed();
         const std::string no = Param(req.packet, "cancel_order_no");
-        Order* found = nullptr;
-        for (Order& o : m_orders)
-            if (o.open && !no.empty() && o.orderNo == no)
-                found = &o;
+        DayOrder* found = nullptr;
+        for (DayOrder& d : m_dayOrders)
+            if (d.status == "o" && !no.empty() && d.order.orderNo == no)
+                found = &d;
         if (!found) {
             a.SetReturnCode("HJ004061");
             a.packet.AddParameter("oper_flag", 1);
             a.packet.AddParameter("rsp_msg", std::string("报单不存在"));
             return;
         }
-        found->open = false;
+        found->status = "c";
+        Close(no);
         m_cancelled.push_back(no);
         a.SetReturnCode(kSuccess);
         a.packet.AddParameter("oper_flag", 1);
         a.packet.AddParameter("rsp_msg", std::string("撤单成功"));
-        CBroadcastPacket p(ApisOf(found->fields["b_market_id"], found->fields["deli_flag"]).cancel);
+        CBroadcastPacket p(ApisOf(found->order.fields["b_market_id"], found->order.fields["deli_flag"]).cancel);
         p.AddParameter("orderNo", no);
         Emit(out, p);
     }
     Flush(out);
 }
 
+std::vector<CBroadcastPacket> GoldTradeAnswers::DayTrades()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    Seed();
+    const std::string owner = Owner();
+    const std::string today = m_clock->Today();
+    std::vector<CBroadcastPacket> out;
+    for (DayOrder& d : m_dayOrders)
+        if (d.owner == owner && d.date == today)
+            out.push_back(OrderPacket(ApisOf(d.order.fields["b_market_id"], d.order.fields["deli_flag"]), d.order,
+                                      d.date, d.time, d.status, d.remain));
+    for (DayMatch& m : m_dayMatches)
+        if (m.owner == owner && m.date == today)
+            out.push_back(MatchReturn(m));
+    return out;
+}
+
 int GoldTradeAnswers::PushDayTrades()
 {
-    std::vector<CBroadcastPacket> out;
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        for (const auto& row : m_data.orders) {
-            if (row.size() < 4)
-                continue;
-            Order o;
-            ++m_sequence;
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "2026%04d01", m_sequence % 10000);
-            o.localOrderNo = buf;
-            std::snprintf(buf, sizeof buf, "E%06d", m_sequence);
-            o.orderNo = buf;
-            o.key = row[1];
-            std::string market, bs, offset, deli;
-            FieldsOfCode(row[1], market, bs, offset, deli);
-            o.fields = {{"prod_code", row[0]}, {"b_market_id", market}, {"bs", bs}, {"offset_flag", offset},
-                        {"deli_flag", deli},  {"entr_price", row[2]},   {"entr_amount", row[3]}};
-            o.open = true;
-            out.push_back(OrderPacket(ApisOf(market, deli), o, "o", std::atoi(row[3].c_str())));
-            m_orders.push_back(o);
-        }
-        for (const auto& row : m_data.matches) {
-            if (row.size() < 4)
-                continue;
-            std::string market, bs, offset, deli;
-            FieldsOfCode(row[1], market, bs, offset, deli);
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "M%06d", ++m_matchSequence);
-            CBroadcastPacket m(ApisOf(market, deli).match);
-            m.AddParameter("matchNo", std::string(buf));
-            std::snprintf(buf, sizeof buf, "D%06d", m_matchSequence);
-            m.AddParameter("orderNo", std::string(buf));
-            m.AddParameter("instID", row[0]);
-            m.AddParameter("buyOrSell", bs);
-            m.AddParameter("offsetFlag", offset);
-            m.AddParameter("matchTime", std::string("091500"));
-            m.AddParameter("price", std::atof(row[2].c_str()));
-            m.AddParameter("volume", std::atoi(row[3].c_str()));
-            out.push_back(m);
-        }
-    }
+    std::vector<CBroadcastPacket> out = DayTrades();
     const int n = static_cast<int>(out.size());
     Flush(out);
     return n;
+}
+
+std::optional<std::vector<GoldTradeAnswers::QueryRow>> GoldTradeAnswers::DayRows(const std::string& queryId)
+{
+    if (queryId != "AcctEntrFlow" && queryId != "AcctMatchFlow")
+        return std::nullopt;
+    std::lock_guard<std::mutex> g(m_lock);
+    Seed();
+    const std::string owner = Owner();
+    const std::string today = m_clock->Today();
+    std::vector<QueryRow> rows;
+    if (queryId == "AcctEntrFlow") {
+        for (DayOrder& d : m_dayOrders) {
+            if (d.owner != owner || d.date != today)
+                continue;
+            std::map<std::string, std::string>& f = d.order.fields;
+            rows.push_back({{"order_no", d.order.orderNo},
+                            {"exch_date", d.date},
+                            {"accept_time", d.time},
+                            {"prod_code", f["prod_code"]},
+                            {"exch_code", d.order.key},
+                            {"bs", f["bs"]},
+                            {"offset_flag", f["offset_flag"]},
+                            {"entr_price", Price(std::atof(f["entr_price"].c_str()))},
+                            {"entr_amount", f["entr_amount"]},
+                            {"remain_amount", std::to_string(d.remain)},
+                            {"entr_stat", d.status},
+                            {"cancel_flag", d.status == "c" ? "1" : "0"},
+                            {"deli_flag", f["deli_flag"].empty() ? "0" : f["deli_flag"]},
+                            {"term_type", "1"},
+                            {"local_order_no", d.order.localOrderNo}});
+        }
+        return rows;
+    }
+    for (DayMatch& m : m_dayMatches) {
+        if (m.owner != owner || m.date != today)
+            continue;
+        rows.push_back({{"match_no", m.matchNo},
+                        {"order_no", m.orderNo},
+                        {"exch_date", m.date},
+                        {"exch_time", m.time},
+                        {"prod_code", m.fields["prod_code"]},
+                        {"exch_code", m.fields["exch_code"]},
+                        {"bs", m.fields["bs"]},
+                        {"offset_flag", m.fields["offset_flag"]},
+                        {"match_price", Price(m.price)},
+                        {"match_amount", std::to_string(m.volume)},
+                        {"exch_bal", Price(m.price * m.volume)},
+                        {"exch_fare", "0.00"},
+                        {"margin", "0.00"},
+                        {"market_id", m.fields["b_market_id"]}});
+    }
+    return rows;
 }
 
 } // namespace frontsim

@@ -7,8 +7,7 @@
 #include "GbkText.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
+#include <cstdlib>
 #include <vector>
 
 namespace frontsim {
@@ -55,15 +54,13 @@ bool Overridden(const DemoData& d, const std::string& customer, const ShortReque
     return true;
 }
 
-std::string FormatNow(const char* format, int yearsOn)
+// The same day a year on ("YYYYMMDD"; 29 February becomes the 28th).
+std::string YearOn(const std::string& day)
 {
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    tm.tm_year += yearsOn;
-    char buf[32];
-    std::strftime(buf, sizeof buf, format, &tm);
-    return buf;
+    if (day.size() != 8)
+        return day;
+    const std::string monthDay = day.substr(4) == "0229" ? "0228" : day.substr(4);
+    return std::to_string(std::atoi(day.substr(0, 4).c_str()) + 1) + monthDay;
 }
 
 void AnswerD002(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
@@ -144,8 +141,9 @@ void AnswerD006(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
     state.Set(c, "risk_level", std::to_string(level));
     state.Set(c, "risk_rating", ratings[level - 1]);
     state.Set(c, "risk_text", std::string("根据问卷评估，您的风险承受能力为") + ratings[level - 1] + "。");
-    state.Set(c, "risk_time", FormatNow("%Y%m%d%H%M%S", 0));
-    state.Set(c, "risk_expiry", FormatNow("%Y%m%d", 1));
+    const std::string today = state.Clock().Today();
+    state.Set(c, "risk_time", today + state.Clock().TimeOfDay());
+    state.Set(c, "risk_expiry", YearOn(today));
     std::string out = AnswerBody(rq, 860, "000000", "评估成功");
     Put(out, 302, 1, std::to_string(level));
     Answer(a, out, "000000");
@@ -203,6 +201,18 @@ void ManageState::Set(const std::string& section, const std::string& key, const 
     auto copy = std::make_shared<DemoData>(*m_current);
     copy->Set(section, key, value);
     m_current = std::move(copy);
+}
+
+void ManageState::SetClock(PaceClock& clock)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_clock = &clock;
+}
+
+PaceClock& ManageState::Clock() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return *m_clock;
 }
 
 void ManageState::Reset()

@@ -11,9 +11,6 @@ namespace frontsim {
 namespace {
 
 const char* const kSuccess = "00000000";
-// The slip's 客户名称 and 提货人姓名 fields.
-constexpr std::size_t kSlipCustomerName = 4;
-constexpr std::size_t kSlipTakerName = 19;
 
 // Monthly names of the tables that have one.
 std::string MonthlyName(const std::string& table)
@@ -41,8 +38,17 @@ const std::vector<std::string>& ReportAnswers::StatementTables()
 ReportAnswers::ReportAnswers(const std::string& dataFile)
 {
     DemoData data;
-    if (data.Load(dataFile.empty() ? DemoData::DefaultPath() : dataFile) != 0)
-        return;
+    if (data.Load(dataFile.empty() ? DemoData::DefaultPath() : dataFile) == 0)
+        Take(data);
+}
+
+ReportAnswers::ReportAnswers(const DemoData& data)
+{
+    Take(data);
+}
+
+void ReportAnswers::Take(const DemoData& data)
+{
     for (const std::string& table : StatementTables()) {
         const std::string section = "report.6007." + table;
         for (int i = 1; data.Has(section, std::to_string(i)); ++i) {
@@ -55,8 +61,6 @@ ReportAnswers::ReportAnswers(const std::string& dataFile)
             m_tables[table].push_back(std::move(row));
         }
     }
-    if (data.Has("report.5103", "1"))
-        m_slip = Split(data.Get("report.5103", "1"), '|');
     for (const std::string& key : data.Keys("report.2201"))
         m_initialAffirm[key] = data.Get("report.2201", key);
     m_exchDate = data.Get("GoldSession", "exch_date");
@@ -67,7 +71,6 @@ void ReportAnswers::Install(HandlerTable& handlers)
 {
     handlers.SetBusiness("6007", [this](const ShortRequest& req, ShortAnswer& a) { Statement(req, a); });
     handlers.SetBusiness("2201", [this](const ShortRequest& req, ShortAnswer& a) { Confirm(req, a); });
-    handlers.SetBusiness("5103", [this](const ShortRequest&, ShortAnswer& a) { Slip(a); });
 }
 
 void ReportAnswers::FailConfirm(const std::string& code, const std::string& msg)
@@ -163,22 +166,6 @@ void ReportAnswers::Confirm(const ShortRequest& req, ShortAnswer& a)
     a.packet.AddParameter("oper_flag", operFlag);
     a.packet.AddParameter("rsp_msg", operFlag == 2 ? "日结单确认成功" : "处理成功");
     a.packet.AddParameter("affirm_date", it == m_affirm.end() ? std::string() : it->second);
-}
-
-void ReportAnswers::Slip(ShortAnswer& a) const
-{
-    const CustomerNames who = Customer();
-    a.SetReturnCode(kSuccess);
-    a.packet.AddParameter("oper_flag", 1);
-    a.packet.AddParameter("rsp_msg", "处理成功");
-    ArrayListMsg rows;
-    if (!m_slip.empty()) {
-        ArrayListMsg row;
-        for (std::size_t i = 0; i < m_slip.size(); ++i)
-            row.AddValue((i == kSlipCustomerName || i == kSlipTakerName) && !who.name.empty() ? who.name : m_slip[i]);
-        rows.AddValue(row);
-    }
-    a.packet.AddParameter("alm_take_sheet_detail", rows);
 }
 
 } // namespace frontsim

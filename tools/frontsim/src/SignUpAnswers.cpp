@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <ctime>
 #include <vector>
 
 namespace frontsim {
@@ -25,16 +23,6 @@ void Answer(ShortAnswer& a, const std::string& body, const std::string& code)
 void Refuse(const ShortRequest& rq, ShortAnswer& a, const std::string& code, const std::string& message)
 {
     Answer(a, AnswerBody(rq, kHead, code, message), code);
-}
-
-std::string Today()
-{
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
-    return buf;
 }
 
 std::string SerialNo()
@@ -170,7 +158,7 @@ void AnswerE010(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
     std::string code = Field(body, 264, 10);
     if (code.empty())
         code = "HJ" + account.substr(account.size() > 8 ? account.size() - 8 : 0);
-    const std::string today = Today();
+    const std::string today = state.Clock().Today();
     AddSignUp(state, c, "1101",
               {{"account", account}, {"currency", "RMB"}, {"list", "0|HJ|1|" + code + "|"}, {"extra", code}});
     std::string out = AnswerBody(rq, 234, "000000", "签约成功");

@@ -14,7 +14,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -96,8 +98,7 @@ TEST(FrontSimProgram, PrintsItsPortsWritesConfigAndStopsOnSigterm)
 
     const auto ini = ReadIni(app + "/Config.ini");
     ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const int status = frontsim_test::WaitExit(pid);
     std::filesystem::remove_all(app);
 
     ASSERT_NE(text.find("ready\n"), std::string::npos) << text;
@@ -107,80 +108,88 @@ TEST(FrontSimProgram, PrintsItsPortsWritesConfigAndStopsOnSigterm)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-// Waits for the child with a ceiling; SIGKILL past it.  The wait status, or
-// -1 when the ceiling was reached.
-int WaitWithCeiling(pid_t pid, std::chrono::seconds ceiling)
-{
-    const auto deadline = std::chrono::steady_clock::now() + ceiling;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return status;
-        std::this_thread::sleep_for(10ms);
+// A data file that the program must refuse, in a folder of its own.
+struct RefusedData {
+    std::string dir = std::filesystem::temp_directory_path() / ("frontsim-refused-" + std::to_string(::getpid()));
+    std::string path = dir + "/data.ini";
+    RefusedData() { std::filesystem::create_directories(dir); }
+    ~RefusedData() { std::filesystem::remove_all(dir); }
+    void Write(const std::string& bytes) const
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
     }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    return -1;
-}
+};
 
 TEST(FrontSimProgram, RefusesAnOversizedDataFile)
 {
-    const std::string dir = std::filesystem::temp_directory_path() / ("frontsim-big-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string data = dir + "/big.ini";
-    {
-        std::ofstream out(data);
-        out << "[GoldSession]\nuser_id=1\n";
+    RefusedData data;
+    data.Write("[GoldSession]\nuser_id=1\n");
+    std::filesystem::resize_file(data.path, DemoData::kMaxBytes + 1);   // sparse: costs no disk
+    const frontsim_test::ProgramExit run = frontsim_test::RunToExit({"--data", data.path, data.dir});
+    ASSERT_NE(run.status, -1) << "still running";
+    EXPECT_FALSE(std::filesystem::exists(data.dir + "/Config.ini"));
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
+    EXPECT_NE(run.err.find("more than the limit of 16 MiB"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+// A file that is not text is refused with its name and the line, and
+// nothing of it reaches the lines that the run script reads.
+TEST(FrontSimProgram, RefusesADataFileThatIsNotTextNamingTheLine)
+{
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 37) & 0xFF);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NUL in a name", std::string("[customer.001]\nuser_id=demo01\nname=A\0B\n", 39),
+         ", line 3: a NUL byte (not a text file)"},
+        {"binary", binary, ", line 1: a NUL byte (not a text file)"},
+        {"GBK bytes", "[GoldSession]\n\nuser_name=\xD5\xC5\xC8\xFD\n", ", line 3: bytes that are not UTF-8 text"},
+        {"escape", "[GoldSession]\r\nuser_id=\x1B[2J\r\n", ", line 2: the control character 0x1B (not a text file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefusedData data;
+        data.Write(c.bytes);
+        const frontsim_test::ProgramExit run = frontsim_test::RunToExit({"--data", data.path, data.dir});
+        ASSERT_NE(run.status, -1) << "still running";
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
+        EXPECT_EQ(run.err, "frontsim: the demo data " + data.path + c.message + "\n");
+        EXPECT_EQ(run.out, "") << "no user or ready line";
+        EXPECT_FALSE(std::filesystem::exists(data.dir + "/Config.ini"));
     }
-    std::filesystem::resize_file(data, DemoData::kMaxBytes + 1);   // sparse: costs no disk
-    int err[2];
-    ASSERT_EQ(::pipe(err), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(err[1], 2);
-        ::execl(FRONTSIM_PROGRAM, FRONTSIM_PROGRAM, "--data", data.c_str(), dir.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(err[1]);
-    const int status = WaitWithCeiling(pid, 60s);
-    char buf[512] = {};
-    const ssize_t n = ::read(err[0], buf, sizeof buf - 1);
-    ::close(err[0]);
-    const std::string message(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-    EXPECT_FALSE(std::filesystem::exists(dir + "/Config.ini"));
-    std::filesystem::remove_all(dir);
-    ASSERT_NE(status, -1) << "still running";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_NE(message.find("more than the limit of 16 MiB"), std::string::npos) << message;
 }
 
 TEST(FrontSimProgram, SigtermEndsItWhileTheDataLoads)
 {
-    const std::string dir = std::filesystem::temp_directory_path() / ("frontsim-slow-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string data = dir + "/slow.ini";
-    {
-        // Within the limit, but a great many keys: minutes of reading.
-        std::ofstream out(data);
-        out << "[GoldSession]\nuser_id=1\n[filler]\n";
-        for (int i = 0; i < 200000; ++i)
-            out << "key" << i << "=value\n";
-    }
-    const frontsim_test::ProgramRun run = frontsim_test::StartProgram({"--data", data, dir}, 0s);
+    // The data comes through a pipe that this test holds open: the program
+    // is reading it for as long as the test wants.
+    RefusedData data;
+    ASSERT_EQ(::mkfifo(data.path.c_str(), 0600), 0);
+    const frontsim_test::ProgramRun run = frontsim_test::StartProgram({"--data", data.path, data.dir}, 0s);
     ASSERT_GT(run.pid, 0);
-    // Once the program runs (past its exec), it is reading.
-    const std::string exe = "/proc/" + std::to_string(run.pid) + "/exe";
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    std::error_code ec;
-    while (std::filesystem::read_symlink(exe, ec) != std::filesystem::path(FRONTSIM_PROGRAM) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    // A moment more so that the signal lands inside the reading; the test
-    // passes however late it lands.
-    std::this_thread::sleep_for(100ms);
+    int fd = -1;
+    int status = 0;
+    bool exited = false;
+    // Open for writing succeeds once the program has opened the pipe to read.
+    frontsim_test::WaitFor([&] {
+        fd = ::open(data.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        exited = fd < 0 && ::waitpid(run.pid, &status, WNOHANG) == run.pid;
+        return fd >= 0 || exited;
+    });
+    ASSERT_FALSE(exited) << "ended before reading: " << status;
+    ASSERT_GE(fd, 0) << "never opened the data";
+    const std::string part = "[GoldSession]\nuser_id=1\n[filler]\nkey=";
+    EXPECT_EQ(::write(fd, part.data(), part.size()), static_cast<ssize_t>(part.size()));
     ::kill(run.pid, SIGTERM);
-    const int status = WaitWithCeiling(run.pid, 60s);
-    std::filesystem::remove_all(dir);
+    status = frontsim_test::WaitExit(run.pid);
+    ::close(fd);
     ASSERT_NE(status, -1) << "SIGTERM did not end it";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
@@ -190,12 +199,12 @@ TEST(FrontSimProgram, SigtermEndsItWhileTheDataLoads)
 // that wrongly keeps it open, generous so a busy machine cannot cut a reply.
 std::string AskProxy(int port, const std::string& bytes)
 {
-    const int fd = ConnectTcp("127.0.0.1", port, 30s);
+    const int fd = ConnectTcp("127.0.0.1", port, frontsim_test::kCeiling);
     if (fd < 0)
         return "no connection";
     ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     std::string reply;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + frontsim_test::kCeiling;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0)
@@ -248,16 +257,15 @@ TEST(FrontSimProxies, AnswerWhatTheyCannotServe)
 
 TEST(FrontSimListener, StopEndsAPausedHandlerAtOnce)
 {
-    Listener l([](Connection& c) { c.Pause(60s); });
+    // A pause far past the test's time-out: only an interrupted one ends in time.
+    Listener l([](Connection& c) { c.Pause(std::chrono::hours(1)); });
     ASSERT_EQ(l.Start(), 0);
-    const int fd = ConnectTcp("127.0.0.1", l.Port(), 2000ms);
+    const int fd = ConnectTcp("127.0.0.1", l.Port(), frontsim_test::kCeiling);
     ASSERT_GE(fd, 0);
-    while (l.Accepted() == 0)
-        std::this_thread::sleep_for(1ms);
-    // Well short of the pause, however busy the machine.
+    ASSERT_TRUE(frontsim_test::WaitFor([&] { return l.Accepted() > 0; }));
     const auto start = std::chrono::steady_clock::now();
     l.Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, frontsim_test::kCeiling);
     ::close(fd);
 }
 

@@ -5,6 +5,8 @@
 #include "frontsim/ManageMoreAnswers.h"
 #include "frontsim/WealthCustodySignUpAnswers.h"
 
+#include "GbkText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,10 +20,10 @@ using namespace frontsim;
 std::shared_ptr<const DemoData> Data()
 {
     auto d = std::make_shared<DemoData>();
-    EXPECT_EQ(d->LoadText("[customer.001]\nuser_id=u1\ncert_type=10\ncert_no=X1\ncustomer_no=C1\n"
-                          "[customer.002]\nuser_id=u2\ncert_type=10\ncert_no=X2\ncustomer_no=C2\n"
-                          "answer.B001=YY9001|暂停签约\n"
-                          "[custody.signup.firms]\n1=F1|First Securities\n2=F2|Second Securities\n"),
+    EXPECT_EQ(d->LoadText(mfc::GbkToUtf8("[customer.001]\nuser_id=u1\ncert_type=10\ncert_no=X1\ncustomer_no=C1\n"
+                                         "[customer.002]\nuser_id=u2\ncert_type=10\ncert_no=X2\ncustomer_no=C2\n"
+                                         "answer.B001=YY9001|暂停签约\n"
+                                         "[custody.signup.firms]\n1=F1|First Securities\n2=F2|Second Securities\n")),
               0);
     return d;
 }

@@ -13,6 +13,11 @@
 // Every received packet is recorded in order (Received, CountReceived).
 // SetSilent(true) makes the server answer nothing at all.
 //
+// SetGreeting(source): after each accepted login, the packets the source
+// gives then go to that connection alone, right behind its "RspLogin" (the
+// day's order and match returns of the customer, so that a new login sees
+// them).
+//
 // Pushing: Push sends a packet to every logged-in connection, PushRaw sends
 // bytes as they are (garbage, cut frames) to every connection, SendConnectTest
 // sends a heartbeat to every connection; each returns the number of
@@ -30,6 +35,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,6 +57,8 @@ public:
     void SetLoginAnswer(const std::string& code, const std::string& msg);
     void SetAnswerHeartbeat(bool answer);
     void SetSilent(bool silent);
+    using Greeting = std::function<std::vector<CBroadcastPacket>()>;
+    void SetGreeting(Greeting greeting);
     void SetRefuse(bool refuse) { m_listener.SetRefuse(refuse); }
 
     int Push(CBroadcastPacket& packet);
@@ -92,6 +100,7 @@ private:
     std::string m_loginMsg = "login ok";
     bool m_answerHeartbeat = true;
     bool m_silent = false;
+    Greeting m_greeting;
 };
 
 } // namespace frontsim

@@ -1,7 +1,8 @@
 // CustomerNames: who the gold side's answers name -- the demo customer who
 // logged in last (FrontSim::LoggedIn), so that the gold login, the customer
 // answer, the statements and the delivery pages show the same customer as
-// the main window.  Values are GBK; an empty value keeps the data set's.
+// the main window, and whose day the gold trading answers keep.  Values are
+// GBK; an empty value keeps the data set's.
 //
 // MaskAccountNo is the masked form in which statements carry a bank account:
 // longer than 8 characters, the first 4, one "*" for each character beyond 8
@@ -16,6 +17,7 @@ namespace frontsim {
 struct CustomerNames {
     std::string name;
     std::string bankAccount;
+    std::string id;   // the user id of the login
 };
 
 using CustomerSource = std::function<CustomerNames()>;

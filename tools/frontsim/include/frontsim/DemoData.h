@@ -2,10 +2,17 @@
 //
 // The file (tools/frontsim/data/demo.ini in the source tree; DefaultPath) is
 // UTF-8 text in the usual ini syntax: "[section]" lines, "key=value" lines,
-// ";" or "#" comments.  Load reads it through the windowing layer's profile
-// reader and turns every value into GBK, the code page the client works in,
+// ";" or "#" comments.  Load reads it in one pass into a map of sections and
+// keys and turns every value into GBK, the code page the client works in,
 // so handlers put values into answer bodies as they are.  Section and key
 // names are ASCII and matched without regard to case.
+//
+// The syntax is the profile reader's: blanks and tabs around names and
+// values are dropped, a value in matching quotes loses them, a line without
+// "=" is a key with an empty value, lines before the first section belong
+// to none and are skipped.  A section named twice is one section (its keys
+// in the order first seen); a key given twice keeps its first value.  A
+// UTF-8 byte-order mark at the start is skipped.
 //
 // The API is generic so that every business adds its own sections:
 //   Sections()                  section names in file order
@@ -21,9 +28,16 @@
 // The management answers use "[bank]" and "[customer.NNN]" with their
 // "[customer.NNN.signup.M]" sections (ManageAnswers.h describes the keys).
 //
-// Load and LoadText (a UTF-8 text, for tests) return 0, or -1 when the file
-// cannot be read or is larger than kMaxBytes (Problem says which); a second
-// load replaces what was loaded.
+// Load reads the file once (any readable file but a folder: a regular file
+// or a pipe) and returns 0, or -1 with Error() saying why ("frontsim: " is
+// not included): it cannot be read, it is larger than kMaxBytes (a regular
+// file is refused before any byte is read), or it is not text -- a NUL
+// byte, a control character other than tab and line breaks, or a byte
+// sequence that is not UTF-8, each named with the file and its line.  A
+// refused load keeps what was loaded before; an accepted one replaces it.
+// LoadText parses a UTF-8 text from memory (tests) with the same rules.
+// FilesRead counts the data files this process has read, so that tests can
+// tell how often a file is read.
 //
 // Threading: load once, then share it read-only (const) with any thread.
 #pragma once
@@ -31,6 +45,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,11 +59,11 @@ public:
     static std::shared_ptr<const DemoData> Default();
     // A data set is a few dozen kilobytes; a file past this is a mistake.
     static constexpr std::uintmax_t kMaxBytes = 16u << 20;
-    // Why Load would refuse the file ("frontsim: " is not included), or "".
-    static std::string Problem(const std::string& path);
+    static unsigned FilesRead();
 
     int Load(const std::string& path);
-    int LoadText(const std::string& utf8Text);
+    int LoadText(std::string_view utf8Text);
+    const std::string& Error() const { return m_error; }
 
     std::vector<std::string> Sections() const;
     std::vector<std::string> SectionsWithPrefix(const std::string& prefix) const;
@@ -60,10 +76,15 @@ private:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> values;
+        std::unordered_map<std::string, std::size_t> index;   // lower-case key -> position in values
     };
+    int Parse(std::string_view text, const std::string& origin);
     const Section* Find(const std::string& name) const;
+    std::size_t Add(const std::string& name);   // the position of the section, added when missing
 
     std::vector<Section> m_sections;
+    std::unordered_map<std::string, std::size_t> m_index;   // lower-case name -> position in m_sections
+    std::string m_error;
 };
 
 } // namespace frontsim

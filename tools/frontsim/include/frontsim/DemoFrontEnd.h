@@ -2,24 +2,32 @@
 // listeners of FrontSim with the answers of the demo data set, the gold
 // quotation board and the occasional gold notices.
 //
-// Load reads the data file (Options::dataFile, DemoData::DefaultPath() when
-// empty; refused past DemoData::kMaxBytes) and installs every answer: the
+// Load reads and parses the data file once (Options::dataFile,
+// DemoData::DefaultPath() when empty; refused as DemoData::Load says: too
+// large, or not text, naming the line) and installs every answer: the
 // gold login and tables, statements, risk and delivery pages, trading, the
 // margin account (its transfers show in the day's flow "E009" and in the
 // customer answer "1020") and, with Options::management, the management,
 // custody, fund and wealth answers.  It starts no thread and opens no socket,
 // so a process may load before it masks its signals.  "" or what went wrong.
 //
-// Start starts the listeners, writes Config.ini into the application folder,
-// steps the quotations every kQuotationInterval and the notices on their
-// schedule (GoldNoticeEvents::Delay), both on Options::clock (the real clock
-// when null), and pushes the data set's day trades once the first broadcast
-// connection has logged in.  "" or what went wrong.  Stop ends it all
-// (idempotent; the destructor stops).
+// Start starts the listeners, writes Config.ini into the application folder
+// and steps the quotations every kQuotationInterval and the notices on their
+// schedule (GoldNoticeEvents::Delay).  "" or what went wrong.  Stop ends it
+// all (idempotent; the destructor stops).
 //
-// The gold answers name the customer who logged in (FrontSim::LoggedIn),
-// and an order matches against the board's current quotation
-// (GoldTradeAnswers::MatchPrice).
+// Options::clock (the real clock when null) paces the quotations and the
+// notices and gives every answer its day and time: the day's orders and
+// matches, the margin transfers, the delivery applications, the sign-ups and
+// the risk assessment.
+//
+// The gold answers name the customer who logged in (FrontSim::LoggedIn).
+// The day's orders and matches are that customer's (GoldTradeAnswers): an
+// order matches against the board's current quotation when the quotation
+// reaches it, else rests until a later step of the board does; each
+// broadcast login gets the customer's day as returns, and the day queries
+// "AcctEntrFlow" and "AcctMatchFlow" list it.  A margin transfer moves the
+// settlement balance of the management answers' "D002".
 //
 // Threading: Load, Start and Stop from one thread; the accessors hand out
 // objects that are safe on any thread.
@@ -88,9 +96,9 @@ private:
     std::unique_ptr<GoldNoticeAnswers> m_notices;
     std::unique_ptr<GoldQueryAnswers> m_queries;
     std::unique_ptr<GoldNoticeEvents> m_events;
+    PaceClock& Clock() const;
+
     bool m_trading = false;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_dayTrades;
 };
 
 } // namespace frontsim

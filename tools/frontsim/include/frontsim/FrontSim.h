@@ -35,8 +35,11 @@
 // "<user id> <password> <trading password> <name>" (names as UTF-8).
 //
 // LoggedIn() names the customer of the last accepted management login
-// (name and bank_account of its section); empty before one, and again after
+// (name, bank_account and user_id of its section); empty before one, and again after
 // ResetKnobs.
+//
+// SetClock gives the management answers their calendar (the sign-up dates,
+// the risk assessment's time and expiry; Pacer.h); the real one by default.
 //
 // ResetKnobs returns every route, the broadcast listener and the proxies to
 // their plain behaviour: no scripts, faults, refusals, credentials or raw
@@ -56,6 +59,7 @@
 #include "frontsim/HandlerTable.h"
 #include "frontsim/KeySet.h"
 #include "frontsim/ManageMoreAnswers.h"
+#include "frontsim/Pacer.h"
 #include "frontsim/ProxyServer.h"
 #include "frontsim/ShortRouteServer.h"
 
@@ -102,6 +106,7 @@ public:
     std::shared_ptr<const DemoData> Demo() const;
     std::string DemoUsersText() const;
     std::shared_ptr<ManageState> Manage() const;
+    void SetClock(PaceClock& clock);
     CustomerNames LoggedIn() const;
     CustodyState& Custody() { return *m_custody; }
     // The fund business's state and knobs (FundAnswers.h); null before UseDemoData.
@@ -125,6 +130,7 @@ private:
     std::shared_ptr<ManageState> m_manage;
     std::shared_ptr<FundState> m_fund;
     bool m_firstLoginDown = false;
+    PaceClock* m_clock = &PaceClock::Real();
     std::string m_loggedIn;   // customer section
     std::shared_ptr<CustodyState> m_custody = std::make_shared<CustodyState>();
     int m_downFd = -1;

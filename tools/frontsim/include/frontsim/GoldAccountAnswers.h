@@ -19,15 +19,31 @@
 //   the margin balances come from [gold.trade.customer] (f_curr_bal,
 //   f_can_use_bal, f_can_get_bal), like the trading side's answer.
 //
-// Transfers: an account other than the settlement account is refused
-// ("HJ0001", "账号不存在"); an amount of 0 or not a number ("HJ0002",
-// "金额错误"); "存入" above the settlement balance or "取出" above the
-// margin's cash available ("HJ0003", "可用余额不足").  An accepted transfer
-// answers "000000", moves the amount between the two balances and adds a
-// row to today's flow, so the next "1020" and "E009" show it.
+// Transfers: an account other than a settlement account is refused
+// ("HJ0001", "账号不存在"); the settlement accounts are the data set's and,
+// with SetManage, the account of the gold sign-up ("1101") of the customer
+// who logged in (the customer source's id is the user id).  An amount of 0
+// or not a number is refused ("HJ0002", "金额错误"); "存入" above the
+// settlement balance or "取出" above the margin's cash available ("HJ0003",
+// "可用余额不足").  An accepted transfer answers "000000", moves the amount
+// between the two balances and adds a row to today's flow under a bank
+// serial of its own ("B", the month and day, a four-digit number of the
+// day's transfers: nine characters, as much as the flow grid's column
+// shows), so the next "1020" and "E009" show it.
 //
-// "E009" lists today's rows of the request's direction (at 232: "1" in,
-// "2" out, blank both; a data row's direction follows its in/out state).
+// The settlement balance: with SetManage, the balance that the settlement
+// balance query "D002" answers (the cash "C" record in RMB of the account's
+// "[manage.balance.N]" without a firm; ManageMoreAnswers.h), so a transfer
+// moves what the margin page shows as 结算账户余额; without it, settle_balance
+// of [gold.account] for the data set's account.
+//
+// Dates come from the clock (SetClock; the real one by default): a transfer
+// is dated today, and the data set's rows of [gold.account.today] are today's
+// whatever their written date.
+//
+// "E009" lists today's rows of the account asked (at 200) and the request's
+// direction (at 232: "1" in, "2" out, blank both; a data row's direction
+// follows its in/out state).
 // "1020": the handler installed before (the trading side) answers first and
 // the account's keys (c_account_no, c_acct_stat, c_branch_id) and the
 // balances moved by the transfers are written over its answer; without one,
@@ -47,6 +63,8 @@
 #include "frontsim/CustomerNames.h"
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
+#include "frontsim/ManageMoreAnswers.h"
+#include "frontsim/Pacer.h"
 
 #include <map>
 #include <memory>
@@ -65,6 +83,8 @@ public:
     // "1020" names this customer (c_cust_abbr) and shows its bank account
     // (c_account_no); the data set's values when it gives nothing.
     void SetCustomer(CustomerSource source);
+    void SetManage(std::shared_ptr<ManageState> manage);
+    void SetClock(PaceClock& clock);
     void Reset();
 
     void Refuse(const std::string& key, const std::string& code, const std::string& msg);
@@ -77,7 +97,7 @@ public:
 
 private:
     struct FlowRow {
-        std::string date, amount, serial, dirText, inOut, state;
+        std::string account, date, amount, serial, dirText, inOut, state;
         std::string direction;   // "1" in, "2" out
     };
 
@@ -91,14 +111,19 @@ private:
     void Customer(const HandlerTable::Handler& before, const ShortRequest& rq, ShortAnswer& a);
     std::string Row(const FlowRow& r) const;
     long long Hundredths(const std::string& key) const;
+    bool IsSettlementAccount(const std::string& account) const;
+    long long Settlement(const std::string& account) const;
+    void MoveSettlement(const std::string& account, long long by);
 
     std::shared_ptr<const DemoData> m_data;
     mutable std::mutex m_lock;
     std::vector<FlowRow> m_today;
     std::vector<FlowRow> m_history;
-    long long m_settle = 0;
+    long long m_settle = 0;   // the data set's account, without a management state
     long long m_delta = 0;
     int m_serial = 0;
+    std::shared_ptr<ManageState> m_manage;
+    PaceClock* m_clock;
     std::string m_loginDigest;
     std::string m_fundDigest;
     std::map<std::string, std::pair<std::string, std::string>> m_refusals;

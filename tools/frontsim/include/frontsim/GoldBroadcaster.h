@@ -5,9 +5,10 @@
 // last price (ticks of 0.01) with five bid and five ask levels around it;
 // every other step a contract's quotation goes out packed ("sZipBuff": items
 // of a field number and a big-endian value, Base64 with a line break every
-// 76 characters) instead of plain (the 42 keys).  The api name follows the
-// contract's market: "onRecvSpotQuotation" (00), "onRecvForwardQuotation"
-// (01), "onRecvDeferQuotation" (02).
+// 76 characters) instead of plain (the 42 keys), unless the price is below
+// the previous settlement (the packed form has no sign for the change).  The
+// api name follows the contract's market: "onRecvSpotQuotation" (00),
+// "onRecvForwardQuotation" (01), "onRecvDeferQuotation" (02).
 //
 // Single broadcasts: InstState, DeferDeliveryQuotation, Order / Match /
 // Cancel returns (by api name), Bulletin, MemberBulletin, RiskNotify,
@@ -21,7 +22,14 @@
 //
 // Quotations start at the contract's price of [gold.trade.prices] (the
 // middle of its price limits when it has none); LastPrice gives the current
-// one, the price a market order would match at.
+// one, the price a market order would match at.  The day's open (0.50 below
+// the starting price) and the previous settlement (1.00 below it) stay as
+// they are for the day; high and low follow the walk; the change is the
+// last price less the previous settlement, its rate that change in percent
+// of the previous settlement.
+//
+// SetAfterStep(step): run after every Step (the trading side matches the
+// orders that the new quotations reach).
 //
 // Run(interval, clock) steps every interval on a thread of its own until
 // Stop (Pacer.h; a later Run replaces the earlier one); Steps() counts the
@@ -39,6 +47,7 @@
 #include <chrono>
 #include <memory>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -79,6 +88,7 @@ public:
     int SysInit(const std::string& oldDate, const std::string& newDate);
     int ForceLogout(const std::string& loginSeqNo);
 
+    void SetAfterStep(std::function<void()> step);
     void SetCutZipped(bool on) { m_cutZipped = on; }
     void SetUnknownFields(bool on) { m_unknownFields = on; }
     void SetUnknownApi(bool on) { m_unknownApi = on; }
@@ -95,7 +105,11 @@ private:
         std::string code;
         std::string name;
         std::string market;
-        std::int64_t last = 0;   // thousandths
+        std::int64_t last = 0;   // thousandths, like the four below
+        std::int64_t open = 0;
+        std::int64_t lastSettle = 0;
+        std::int64_t high = 0;
+        std::int64_t low = 0;
         std::uint64_t volume = 0;
         std::uint64_t sequence = 0;
         int steps = 0;
@@ -111,6 +125,7 @@ private:
     std::atomic<bool> m_cutZipped{false};
     std::atomic<bool> m_unknownFields{false};
     std::atomic<bool> m_unknownApi{false};
+    std::function<void()> m_afterStep;   // under m_lock
 
     std::unique_ptr<Pacer> m_pacer;
 };

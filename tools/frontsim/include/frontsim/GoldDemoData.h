@@ -19,6 +19,8 @@
 
 namespace frontsim {
 
+class DemoData;
+
 struct GoldDemoData {
     using Row = std::vector<std::string>;
 
@@ -31,6 +33,7 @@ struct GoldDemoData {
     std::map<std::string, std::string> prices;   // contract = price ([gold.trade.prices])
 
     bool Load(const std::string& path);
+    bool Load(const DemoData& data);
     std::string Session(const std::string& key) const;
     static std::string DefaultPath();
 };

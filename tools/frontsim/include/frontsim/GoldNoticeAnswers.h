@@ -36,11 +36,14 @@
 
 namespace frontsim {
 
+class DemoData;
+
 class GoldNoticeAnswers {
 public:
     using Row = std::vector<std::string>;
 
     bool Load(const std::string& path);
+    bool Load(const DemoData& data);
     void Install(HandlerTable& handlers);
 
     void SetRiskDegree(const std::string& degree);

@@ -16,12 +16,21 @@
 // (0: computed); Reset undoes both and forgets the requests.
 // Requests(): every "6002" request's parameters, in their order.
 //
+// SetDaySource(source): a query id for which the source gives rows (the day
+// queries of the book, GoldTradeAnswers::DayRows) is answered from those
+// rows instead -- field name to value, "" for a field a row lacks -- keeping
+// only the rows that match the request's conditions prod_code, exch_code
+// and b_offset_flag (offset_flag) where they are given.
+//
 // Threading: every operation is safe on any thread.
 #pragma once
 
 #include "frontsim/HandlerTable.h"
 
+#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,11 +40,14 @@ namespace frontsim {
 class GoldQueryAnswers {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;
+    using Row = std::map<std::string, std::string>;
+    using DaySource = std::function<std::optional<std::vector<Row>>(const std::string& queryId)>;
 
     void Install(HandlerTable& handlers);
     void Reset();
     void FailQueries(bool fail);
     void SetPageCount(int pages);
+    void SetDaySource(DaySource source);
     std::vector<Params> Requests() const;
 
     // Rows of a query id (0 for an unknown one) and the value of a field.
@@ -49,6 +61,7 @@ private:
     std::vector<Params> m_requests;
     bool m_fail = false;
     int m_pageCount = 0;
+    DaySource m_day;
 };
 
 } // namespace frontsim

@@ -19,25 +19,43 @@
 //                          columns (contract, -, fee code, -, mode, -, value)
 //   [gold.trade.prices]    key=value: contract = live price
 //   [gold.trade.orders]    the day's open orders: contract|exch code|price|
-//                          amount (pushed by PushDayTrades)
+//                          amount; key customer: the user id they belong
+//                          to (demo01 when missing)
 //   [gold.trade.matches]   the day's matches: contract|exch code|price|volume
+//                          (the same customer's)
+//
+// The day's book: the orders and matches of each customer and day.  The
+// customer is the customer source's user id (SetCustomer; the management
+// login), or the data set's customer without one; the day and the times
+// come from the clock (SetClock; the real one by default).  The data set's
+// day trades open the data set's customer's book on the first day the book
+// is read.  DayTrades() gives the current customer's orders of today, each
+// in its latest state, then its matches, as the returns that a broadcast
+// connection gets when it logs in (so a new login sees them); PushDayTrades
+// sends them to every logged-in connection.  DayRows(query id) gives them as
+// the rows of the day queries "AcctEntrFlow" (orders) and "AcctMatchFlow"
+// (matches), field name to value (GoldQueryAnswers.h), and nothing for any
+// other query.
 //
 // Orders: every "40xx" request is recorded (Orders()); refused with
 // RefuseOrders(code, msg), else answered "00000000" with a new local order
-// number ("2026" + four digits + "01") and the client's serial number; then,
-// on the broadcast connection, the order return (status "o", all
-// remaining), and unless SetAutoMatch(false) the match of all lots and the
-// final return (status "m", 0 remaining); the funds available of the
-// customer answer go down by price x amount for buys.  The match price
-// (MatchPrice) is the order's limit price, or the current quotation when
-// that is better for the customer (lower for a buy, higher for a sell) or
-// the order names no price.  The current quotation is the quotation
-// source's (SetQuotationSource: the broadcaster's board), else the price of
-// [gold.trade.prices] or SetLivePrice.
-// Cancellation: "4061" of an open order answers "00000000" and pushes the
-// cancel return; an unknown number is refused ("HJ004061", "报单不存在");
-// FailCancelAt(n) makes the n-th cancel from now not answer at all (the
-// connection closes).
+// number ("2026" + four digits + "01") and the client's serial number, and
+// kept in the book; then, on the broadcast connection, the order return
+// (status "o", all remaining, today's date and the time now).  Unless
+// SetAutoMatch(false), an order that the quotation reaches -- a buy limit at
+// or above it, a sell limit at or below it, or no price -- matches at once:
+// the match of all lots and the final return (status "m", 0 remaining); the
+// funds available of the customer answer go down by price x amount for
+// buys.  Any other order rests open until MatchResting (after each step of
+// the board) finds the quotation reaching it, or it is cancelled.  An order
+// matches at the quotation that reached it.  The current quotation is the
+// quotation source's (SetQuotationSource: the broadcaster's board), else the
+// price of [gold.trade.prices] or SetLivePrice; an order of a contract with
+// neither matches at once at its limit.
+// Cancellation: "4061" of an open order of the book answers "00000000",
+// marks it cancelled (status "c") and pushes the cancel return; an unknown
+// number is refused ("HJ004061", "报单不存在"); FailCancelAt(n) makes the
+// n-th cancel from now not answer at all (the connection closes).
 //
 // Return knobs: SetReturnMode(Immediate | Held | Reversed): held returns
 // wait for ReleaseReturns, which pushes them in order or, Reversed, last
@@ -51,7 +69,9 @@
 
 #include "CBroadcastPacket.h"
 #include "frontsim/BroadcastServer.h"
+#include "frontsim/CustomerNames.h"
 #include "frontsim/HandlerTable.h"
+#include "frontsim/Pacer.h"
 
 #include <functional>
 #include <map>
@@ -61,6 +81,8 @@
 #include <vector>
 
 namespace frontsim {
+
+class DemoData;
 
 class GoldTradeAnswers {
 public:
@@ -77,6 +99,7 @@ public:
     explicit GoldTradeAnswers(BroadcastServer& server);
 
     bool Load(const std::string& path);
+    bool Load(const DemoData& data);
     void Install(HandlerTable& handlers);
     void Reset();
 
@@ -92,12 +115,15 @@ public:
     void SetLivePrice(const std::string& contract, double price);
     using QuotationSource = std::function<std::optional<double>(const std::string& contract)>;
     void SetQuotationSource(QuotationSource source);
-    // The price an order of side bs ("b" or "s") and limit price (0 or less:
-    // none) matches at while the contract is quoted at `quotation`.
-    static double MatchPrice(const std::string& bs, double limit, double quotation);
     int ReleaseReturns();
-    // The day's orders and matches of the data set as returns.
+
+    void SetCustomer(CustomerSource source);
+    void SetClock(PaceClock& clock);
+    std::vector<CBroadcastPacket> DayTrades();
     int PushDayTrades();
+    int MatchResting();
+    using QueryRow = std::map<std::string, std::string>;
+    std::optional<std::vector<QueryRow>> DayRows(const std::string& queryId);
 
     std::vector<Order> Orders() const;
     int CancelRequests() const;
@@ -109,6 +135,21 @@ private:
         std::map<std::string, std::string> customer;
         std::vector<std::vector<std::string>> storage, forward, deferred, faresB, faresM, orders, matches;
         std::map<std::string, double> prices;
+        std::string owner;   // whose day trades the data set's are
+    };
+    // An order of the book: its fields, state and day.
+    struct DayOrder {
+        Order order;
+        std::string owner, date, time;
+        std::string status;   // "o" open, "m" matched, "c" cancelled
+        int remain = 0;
+    };
+    struct DayMatch {
+        std::string owner, date, time;
+        std::string matchNo, orderNo, localOrderNo;
+        std::map<std::string, std::string> fields;   // prod_code, bs, offset_flag, deli_flag, b_market_id, exch code
+        double price = 0;
+        int volume = 0;
     };
 
     void Customer(ShortAnswer& a);
@@ -117,6 +158,14 @@ private:
     void CancelOrder(const ShortRequest& req, ShortAnswer& a);
     void Emit(std::vector<CBroadcastPacket>& out, CBroadcastPacket p);
     void Flush(std::vector<CBroadcastPacket>& out);
+    // Under the lock:
+    std::string Owner() const;
+    void Seed();
+    std::optional<double> Quotation(const std::string& contract) const;
+    void Fill(DayOrder& order, double price, std::vector<CBroadcastPacket>& out);
+    void Close(const std::string& orderNo);
+    void Number(Order& order);
+    static CBroadcastPacket MatchReturn(const DayMatch& m);
 
     BroadcastServer& m_server;
     mutable std::mutex m_lock;   // everything below
@@ -138,6 +187,11 @@ private:
     int m_sequence = 0;
     int m_matchSequence = 0;
     QuotationSource m_quotations;
+    CustomerSource m_customer;
+    PaceClock* m_clock = &PaceClock::Real();
+    std::vector<DayOrder> m_dayOrders;
+    std::vector<DayMatch> m_dayMatches;
+    bool m_seeded = false;
 };
 
 } // namespace frontsim

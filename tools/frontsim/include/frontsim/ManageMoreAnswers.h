@@ -26,7 +26,8 @@
 //         by commas, else "YY0061" "问卷答案格式错误".  The letters' points
 //         (A 1 .. E 5) sum to a level: up to 15 "1", 20 "2", 28 "3", 36 "4",
 //         else "5"; risk_level, risk_rating (安稳型 .. 激进型), a risk_text naming it, risk_time
-//         (now, "%Y%m%d%H%M%S") and risk_expiry (one year on) are stored and
+//         (now on the state's clock, "%Y%m%d%H%M%S") and risk_expiry (one year
+//         on) are stored and
 //         the level answered at 302 of an 860-byte answer.
 //   D020  the customer of 200-209; 211-242 must be the MD5 digest of its
 //         login (210 "0") or trading (210 "1") password, else "YY1001"
@@ -41,6 +42,7 @@
 
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
+#include "frontsim/Pacer.h"
 
 #include <memory>
 #include <mutex>
@@ -54,6 +56,9 @@ public:
 
     std::shared_ptr<const DemoData> Current() const;
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // The calendar of the answers that date what they keep (the real one by default).
+    void SetClock(PaceClock& clock);
+    PaceClock& Clock() const;
     void Reset();
     // The customer section whose customer_no is `customerNo`, or "".
     std::string CustomerByNumber(const std::string& customerNo) const;
@@ -64,6 +69,7 @@ private:
     mutable std::mutex m_lock;
     std::shared_ptr<const DemoData> m_loaded;
     std::shared_ptr<const DemoData> m_current;
+    PaceClock* m_clock = &PaceClock::Real();
 };
 
 void RegisterManageMoreAnswers(HandlerTable& table, std::shared_ptr<ManageState> state);

@@ -1,5 +1,6 @@
 // ReportAnswers: the statements and the daily-statement confirmation of the
-// gold side on the short routes, from the demo data set:
+// gold side on the short routes, from the demo data set (the delivery slip
+// "5103" is GoldRiskAnswers', beside the applications it describes):
 //   "6007"  the statement answer: the tables of the sections
 //           [report.6007.<Table>] (rows under the keys 1, 2, ... as
 //           "key=value|key=value"), sent under their daily names, or their
@@ -9,8 +10,6 @@
 //           confirmed, or [report.2201] <date>=<affirm date>); oper_flag 2:
 //           confirms the request's affirm_date as of the session's exch_date
 //           and answers it
-//   "5103"  the delivery slip: alm_take_sheet_detail with the row of
-//           [report.5103] 1= (26 fields separated by "|")
 // Every answer's return code is "00000000".
 //
 // Knobs: FailConfirm(code, msg) answers the next confirmations (oper_flag 2)
@@ -31,16 +30,18 @@
 
 namespace frontsim {
 
+class DemoData;
+
 class ReportAnswers {
 public:
     // Reads the report sections of the demo data file (the tree's demo.ini
-    // when empty).
+    // when empty), or of a data set already loaded.
     explicit ReportAnswers(const std::string& dataFile = std::string());
+    explicit ReportAnswers(const DemoData& data);
 
     void Install(HandlerTable& handlers);
-    // The statements' customer block and the slip's customer name the
-    // customer the source gives (bank account masked); the data set's rows
-    // when it gives nothing.
+    // The statements' customer block names the customer the source gives
+    // (bank account masked); the data set's rows when it gives nothing.
     void SetCustomer(CustomerSource source);
 
     void FailConfirm(const std::string& code, const std::string& msg);
@@ -51,14 +52,13 @@ public:
     static const std::vector<std::string>& StatementTables();
 
 private:
+    void Take(const DemoData& data);
     void Statement(const ShortRequest& req, ShortAnswer& answer) const;
     void Confirm(const ShortRequest& req, ShortAnswer& answer);
-    void Slip(ShortAnswer& answer) const;
     CustomerNames Customer() const;
 
     using Row = std::vector<std::pair<std::string, std::string>>;
     std::map<std::string, std::vector<Row>> m_tables;
-    std::vector<std::string> m_slip;
     std::map<std::string, std::string> m_initialAffirm;
     std::string m_exchDate;
 
