@@ -135,8 +135,7 @@ int CTranHandler::Exchange(tagRsp& rsp, CTranHandler* handler, tagReq& req, tagR
 {
     const char first = reqHead.commandKey[0];
     if (IsBankSideKey(first)) {
-        // a custody key with no signed firm blanks the account, so no other
-        // business's account reaches the custody server
+        // a custody key with no signed firm keeps the template's account
         std::string account;
         if (SessionValues::HeadAccount(first, account))
             bankHeadTemplate.SetSessionHeadField(account);

@@ -24,13 +24,13 @@
 //   by the first character of commandKey the bank-head template's account
 //   field takes the business's account (SessionValues::HeadAccount: 'A' fund
 //   sign-up, 'B' wealth sign-up, 'C' HeadCode of the first custody account,
-//   blanks when no firm is signed, 'D' mgmtAccount, 'E' gold sign-up; first
-//   8 bytes) and the request's bank
-//   head (tagReq::GetBankHead) copies the template's session fields; other
-//   keys leave the request untouched.  Then a trade packet gets the header
-//   and the record's Pack, its command id picks the route (-2 without one),
-//   the point exchanges; on 0 the answer header is copied out and the answer
-//   record unpacks itself.
+//   'D' mgmtAccount, 'E' gold sign-up; first 8 bytes; a custody key while no
+//   firm is signed leaves the template's account as the request before set
+//   it) and the request's bank head (tagReq::GetBankHead) copies the
+//   template's session fields; other keys leave the request untouched.  Then
+//   a trade packet gets the header and the record's Pack, its command id
+//   picks the route (-2 without one), the point exchanges; on 0 the answer
+//   header is copied out and the answer record unpacks itself.
 // TranRequestEx / SendAndReceiveEx: the same with extra key/value pairs added
 //   after Pack, routed through the handler given to SetExHandler (the gold
 //   handler); -2 when none is set.

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -292,17 +293,21 @@ TEST_F(TranRequestTest, BankHeadAccountByFirstLetter)
         EXPECT_EQ(point.sentBody.substr(12, 7), "SESSION") << c.key;
     }
 
-    // a custody key without a signed firm (the custody sign-up) carries
-    // blanks, never the account of the request before it
+    // a custody key without a signed firm (the custody sign-up) keeps the
+    // template's account: the one the request before it carried
     sessionInfo.custodyAccounts.clear();
     BankReq req;
     TestRsp rsp;
     tagRspHead head;
-    for (const char* key : {"C009", "C001"}) {
-        handler.SetRoute(key, &point);
-        ASSERT_EQ(CTranHandler::TranRequest(head, &handler, "E001", req, rsp), 0);
-        ASSERT_EQ(CTranHandler::TranRequest(head, &handler, key, req, rsp), 0) << key;
-        EXPECT_EQ(point.sentBody.substr(160, 8), std::string(8, ' ')) << key;
+    const std::pair<const char*, const char*> before[] = {{"E001", "GOLD0001"}, {"D002", "MGMT0000"}};
+    for (const auto& [previous, account] : before) {
+        for (const char* key : {"C009", "C001"}) {
+            handler.SetRoute(key, &point);
+            ASSERT_EQ(CTranHandler::TranRequest(head, &handler, previous, req, rsp), 0);
+            BankReq fresh;
+            ASSERT_EQ(CTranHandler::TranRequest(head, &handler, key, fresh, rsp), 0) << key;
+            EXPECT_EQ(point.sentBody.substr(160, 8), account) << previous << " then " << key;
+        }
     }
 
     // gold exchange keys leave the body alone
