@@ -19,6 +19,7 @@
 #include "LoginFlow.h"
 #include "ProgramWorld.h"
 #include "SessionInfo.h"
+#include "SessionValues.h"
 #include "ShellBusinesses.h"
 #include "ShellWindowTestSupport.h"
 #include "SignUp2Resource.h"
@@ -27,6 +28,7 @@
 #include "BankHead.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -106,6 +108,18 @@ protected:
             if (rq.CommandKey() == key)
                 body = rq.packet.GetBody();
         return body;
+    }
+    // The command key and body of the request sent just before the last one
+    // of `key` (every bank-side business shares the route).
+    std::pair<std::string, std::string> RequestBefore(const char* key)
+    {
+        std::pair<std::string, std::string> before, found;
+        for (const frontsim::ShortRequest& rq : w.sim.Route(ERoute::B6C).Requests()) {
+            if (rq.CommandKey() == key)
+                found = before;
+            before = {rq.CommandKey(), rq.packet.GetBody()};
+        }
+        return found;
     }
     std::size_t Sent(const char* key)
     {
@@ -284,8 +298,14 @@ TEST_F(SignUpPages, CustodySignUpThenCancellationAcrossLogins)
     shellwin::Click(cg, SV_IDC_SUBMIT);
     const std::string body = LastRequestBody("C001");
     ASSERT_EQ(body.size(), 682u);
-    EXPECT_EQ(body.substr(160, 8), std::string(8, ' '));   // no firm signed yet: no head account
-    EXPECT_EQ(LastRequestBody("C009").substr(160, 8), std::string(8, ' '));
+    // No firm signed yet: a custody head keeps the account of the request
+    // before it (the management requests' account).
+    for (const char* key : {"C009", "C001"}) {
+        const auto [before, previousBody] = RequestBefore(key);
+        EXPECT_EQ(before.substr(0, 1), "D") << key;
+        EXPECT_EQ(LastRequestBody(key).substr(160, 8), previousBody.substr(160, 8)) << key << " after " << before;
+    }
+    EXPECT_EQ(body.substr(160, 8), SessionValues::BranchNo().substr(0, 8));
     EXPECT_EQ(body.substr(573, 8), "F0000003");
     EXPECT_EQ(body.substr(581, 10), "8800000003");
     EXPECT_EQ(body.substr(603, 6), "135790");

@@ -10,12 +10,20 @@
 #include "CProcessInterfaceB6C.h"
 #include "CProtocolCpCli.h"
 #include "Config.h"
+#include "ConsoleText.h"
 #include "Logger.h"
 #include "SessionInfo.h"
 #include "VellTimerMgrImp.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace CommHandler {
@@ -25,6 +33,34 @@ namespace {
 CLogger* Log()
 {
     return CSingleton<CLogger>::Instance();
+}
+
+// Why the file cannot be read as Config.ini (the system's text for a file
+// error, or our own words); empty for a readable regular file with content.
+std::string UnreadableReason(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(st.st_mode))
+        return std::strerror(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return "不是普通文件";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return st.st_size == 0 ? "文件为空" : "";
+}
+
+// Config.ini configures the logger, so a Config.ini that cannot be used has
+// no log to go to: the terminal is told, in one line, which file and why.
+int ReportUnusableConfig(const std::string& path, const std::string& reason)
+{
+    const std::string line = ConsoleText("配置文件无法使用：") + path + ConsoleText("（" + reason + "）\n");
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    return -1;
 }
 
 } // namespace
@@ -66,10 +102,14 @@ int CCommHandler::Init(const std::string& appFolder)
     CProcessInterfaceB1C::SetAppFolder(appFolder);
     if (!m_config)
         return -1;
-    if (m_config->Load(appFolder + "Config.ini", false) != 0)
-        return -1;
+    const std::string path = appFolder + "Config.ini";
+    const std::string reason = UnreadableReason(path);
+    if (!reason.empty() || m_config->Load(path, false) != 0)
+        return ReportUnusableConfig(path, reason.empty() ? std::strerror(EIO) : reason);
     CLogger* logger = Log();
-    if (!logger || logger->Initial(m_config->GetProperties("logger")) != 0 || logger->Start() != 0)
+    if (!logger || logger->Initial(m_config->GetProperties("logger")) != 0)
+        return ReportUnusableConfig(path, "没有可用的日志设置（logger.type）");
+    if (logger->Start() != 0)
         return -1;
 
     std::string value;

@@ -7,7 +7,12 @@
 //   logger from its "logger" node, reads the optional built-in key settings
 //   "COMM.3DesKey", "COMM.3DesIV", "COMM.SessionID" (defaults in CommKeys),
 //   and creates the six short points (not initialised).  -1, with no point
-//   made, when the file cannot be read or the logger refuses.
+//   made, when the file cannot be read or the logger refuses.  As there is
+//   no log yet, standard error then gets one line (through ConsoleText):
+//   "配置文件无法使用：<path>（<reason>）", the reason being the system's text
+//   for the file error (missing, a folder, not readable), "文件为空", or
+//   "没有可用的日志设置（logger.type）" for a file without logger settings
+//   (a binary file among them).
 // OpenInterfaceB1C(ip, port) ... OpenInterfaceB6C(ip): set the route node's
 //   keys ("ip", B1C also "port", B3C also "SessionID"), initialise the point
 //   and give it `proxySettings`.  A missing or empty node: -1 for B1C and B2C,

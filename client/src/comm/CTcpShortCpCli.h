@@ -8,8 +8,8 @@
 //   with -1 and never reach the server of an earlier Init), replaces the
 //   process interface with a new T, keeps the node, runs T::Init(node) (its
 //   result is not used) and gives T the connection; 0.
-// SendPacket(request, answer, timeout in seconds): -1 without a process
-//   interface or when the connect fails (logged); otherwise T's exchange,
+// SendPacket(request, answer, timeout in seconds): -1 (logged) without a
+//   process interface or when the connect fails; otherwise T's exchange,
 //   after which the connection is closed whatever the result, which is
 //   returned unchanged (0 success).
 // SetProxy: handed to the connection.  Finish: disconnect, drop T.
@@ -17,6 +17,7 @@
 #pragma once
 
 #include "CConnectPointSync.h"
+#include "CPacket.h"
 #include "CTcpShortComm.h"
 #include "Logger.h"
 
@@ -56,7 +57,9 @@ public:
     int SendPacket(CPacket& request, CPacket& answer, unsigned int timeout) override
     {
         if (!m_process)
-            return -1;
+            return CSingleton<CLogger>::Instance()->Log("CTcpShortCpCli::SendPacket", __LINE__, E_ERROR, -1,
+                                                        "%s not sent: its route is not configured",
+                                                        request.GetCmdID().c_str());
         if (m_comm.Connect() != 0) {
             m_comm.DisConnect();
             return CSingleton<CLogger>::Instance()->Log("CTcpShortCpCli::SendPacket", __LINE__, E_ERROR, -1,

@@ -31,9 +31,11 @@
 // (field 7, SignUpRecord::Account()); only the heads carry it.
 //   HeadAccount(key)      the account that the bank head of a request with
 //                         this command key carries: "A" fund, "B" wealth
-//                         management, "C" custody (the first signed firm's;
-//                         empty when no firm is signed), "D" management, "E"
-//                         gold; false for a key without a bank head.
+//                         management, "C" custody (the first signed firm's),
+//                         "D" management, "E" gold; false when the head keeps
+//                         the account it has: a key without a bank head, and
+//                         a custody key while no firm is signed (the head
+//                         then carries the account of the request before).
 //
 // Threading: user-interface thread (where the session values live).
 #pragma once
@@ -66,7 +68,11 @@ inline bool HeadAccount(char keyLetter, std::string& account, const SessionInfo&
     switch (keyLetter) {
     case 'A': account = s.fundSignUp.Account(); return true;
     case 'B': account = s.wealthSignUp.Account(); return true;
-    case 'C': account = s.custodyAccounts.empty() ? std::string() : s.custodyAccounts.front().HeadCode; return true;
+    case 'C':
+        if (s.custodyAccounts.empty())
+            return false;
+        account = s.custodyAccounts.front().HeadCode;
+        return true;
     case 'D': account = s.mgmtAccount; return true;
     case 'E': account = s.goldSignUp.Account(); return true;
     default: return false;

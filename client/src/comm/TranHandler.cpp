@@ -5,6 +5,7 @@
 #include "CTradePacket.h"
 #include "CommUi.h"
 #include "Logger.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 #include "SessionInfo.h"
 #include "SessionValues.h"
@@ -135,8 +136,7 @@ int CTranHandler::Exchange(tagRsp& rsp, CTranHandler* handler, tagReq& req, tagR
 {
     const char first = reqHead.commandKey[0];
     if (IsBankSideKey(first)) {
-        // a custody key with no signed firm blanks the account, so no other
-        // business's account reaches the custody server
+        // a custody key with no signed firm keeps the template's account
         std::string account;
         if (SessionValues::HeadAccount(first, account))
             bankHeadTemplate.SetSessionHeadField(account);
@@ -154,7 +154,9 @@ int CTranHandler::Exchange(tagRsp& rsp, CTranHandler* handler, tagReq& req, tagR
 
     CConnectPointSync* point = FindRoute(handler, request.GetCmdID());
     if (!point)
-        return -2;
+        return CSingleton<CLogger>::Instance()->Log("CTranHandler::Exchange", __LINE__, E_ERROR, -2,
+                                                    "%s not sent: no route for the command key",
+                                                    request.GetCmdID().c_str());
 
     CTradePacket answer;
     int result = 0;
@@ -193,11 +195,15 @@ int CTranHandler::CheckAnswer(int result, const tagRspHead& rspHead)
 {
     if (result != 0 || GetRspReturnCode(rspHead) != "HJER02")
         return result;
+    ReportHjer02();
+    return -1;
+}
+
+void CTranHandler::ReportHjer02()
+{
+    LogRefusal("HJER02", kHjer02Text);
     if (CCommUi* ui = CCommUi::Get())
         ui->ShowPrompt(kHjer02Text, CCommUi::kIconError, true);
-    else
-        CSingleton<CLogger>::Instance()->Log("CTranHandler::TranRequest", __LINE__, E_ERROR, -1, "%s", kHjer02Text);
-    return -1;
 }
 
 int CTranHandler::TranRequest(tagRspHead& rspHead, CTranHandler* handler, const std::string& key, tagReq& req,

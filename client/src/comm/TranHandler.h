@@ -12,25 +12,25 @@
 //   serialNo (first 8 characters), then SendAndReceive with
 //   sessionInfo.requestTimeout.  Results: 0 an answer came back (the caller
 //   checks the business code); -1 the exchange succeeded but the answer
-//   header's return code, trimmed, is "HJER02" (the prompt "前置机连接服务器失败！"
-//   has been shown, error icon, OK only); -2 the key has no route; any other
-//   value is the connection point's failure result (-1 for a connect
-//   failure); kEmptyAnswer (-3) an answer came back with nothing in it (no
-//   body or only NUL bytes, no parameters and, for an exchange key, no return
-//   code): it is logged, the answer record is not unpacked, and the page
+//   header's return code, trimmed, is "HJER02" (ReportHjer02: logged, and
+//   the prompt "前置机连接服务器失败！" shown, error icon, OK only); -2 the key
+//   has no route; any other value is the connection point's failure result
+//   (-1 for a connect failure); kEmptyAnswer (-3) an answer came back with
+//   nothing in it (no body or only NUL bytes, no parameters and, for an
+//   exchange key, no return code): it is logged, the answer record is not unpacked, and the page
 //   reports it as a request that failed.  rspHead is zeroed before anything
 //   else.
 // SendAndReceive(rsp, handler, req, rspHead, timeout):
 //   by the first character of commandKey the bank-head template's account
 //   field takes the business's account (SessionValues::HeadAccount: 'A' fund
 //   sign-up, 'B' wealth sign-up, 'C' HeadCode of the first custody account,
-//   blanks when no firm is signed, 'D' mgmtAccount, 'E' gold sign-up; first
-//   8 bytes) and the request's bank
-//   head (tagReq::GetBankHead) copies the template's session fields; other
-//   keys leave the request untouched.  Then a trade packet gets the header
-//   and the record's Pack, its command id picks the route (-2 without one),
-//   the point exchanges; on 0 the answer header is copied out and the answer
-//   record unpacks itself.
+//   'D' mgmtAccount, 'E' gold sign-up; first 8 bytes; a custody key while no
+//   firm is signed leaves the template's account as the request before set
+//   it) and the request's bank head (tagReq::GetBankHead) copies the
+//   template's session fields; other keys leave the request untouched.  Then
+//   a trade packet gets the header and the record's Pack, its command id
+//   picks the route (-2, logged, without one), the point exchanges; on 0 the
+//   answer header is copied out and the answer record unpacks itself.
 // TranRequestEx / SendAndReceiveEx: the same with extra key/value pairs added
 //   after Pack, routed through the handler given to SetExHandler (the gold
 //   handler); -2 when none is set.
@@ -104,6 +104,10 @@ public:
     static int SendAndReceiveEx(tagRsp& rsp, tagReq& req, tagRspHead& rspHead, unsigned int timeout,
                                 const ExtraPairs& extras);
     static void SetExHandler(CTranHandler* handler);
+    // The front end's own failure ("HJER02" in the answer header): logged
+    // with the command key (RefusalLog.h) and shown as "前置机连接服务器失败！"
+    // (error icon, OK only).
+    static void ReportHjer02();
 
     static CNotifyWndList* GetNotifyWnds(const CTranHandler* handler, int notifyId);
 

@@ -8,7 +8,9 @@
 #include "CPromptDlg.h"
 #include "CReportView.h"
 #include "HJSessionInfo.h"
+#include "RefusalLog.h"
 #include "ReportLoaders.h"
+#include "ReqHead.h"
 #include "CWinApp.h"
 #include "resource.h"
 
@@ -199,7 +201,7 @@ void CReportDlg::OnConfirm()
         return;
     }
     if (std::strncmp(head.returnCode, "00000000", 8) != 0) {
-        ShowPrompt(CString(rsp.rsp_msg), CPromptDlg::kIconError, 1, 0);
+        ShowPrompt(CString(RefusalText(GetRspReturnCode(head), rsp.rsp_msg)), CPromptDlg::kIconError, 1, 0);
         return;
     }
     m_btnConfirm.ShowWindow(SW_HIDE);

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "CCommHandler.h"
 #include "CKeyBoard.h"
+#include "CPicture.h"
 #include "CQuorinClientDlg.h"
 #include "CommUi.h"
 #include "ProxySettingsFile.h"
@@ -50,8 +51,14 @@ void CQuorinClientApp::CheckSkin()
     for (const CString& file : {CommonSkinFolder() + "bk_login.bmp", SkinFolder() + "head.bmp"}) {
         const std::string local = mfc::ToLocalPath(file.GetString());
         std::error_code ec;
-        if (std::filesystem::is_regular_file(local, ec))
-            continue;
+        if (std::filesystem::is_regular_file(local, ec)) {
+            // A picture that is there but cannot be read (no picture, no
+            // permission) is named by the picture class's own message.
+            CPicture picture;
+            if (picture.Load(file))
+                continue;
+            return;
+        }
         const std::string text = "界面图片缺失：" + mfc::Utf8ToGbk(local) + "\n程序将以没有图片的界面运行。";
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
         return;

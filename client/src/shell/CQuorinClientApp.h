@@ -10,7 +10,10 @@
 //   3. the skin scheme from Config.ini "SkinStyle" (only "1" is yellow); a
 //      skin folder that is missing (its pictures are made by the build) is
 //      named in the system message box ("界面图片缺失：" and the first
-//      missing picture), and the program goes on with plain windows
+//      missing picture), and the program goes on with plain windows; a
+//      picture that is there but cannot be read is named by the picture
+//      class ("CPicture Error", the file and the system's text for the
+//      error)
 //   4. the proxy settings from proxy.ini
 //   5. the communication handler initialised with the application folder
 //      (its result is ignored: without Config.ini every request fails as

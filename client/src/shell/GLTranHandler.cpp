@@ -4,8 +4,10 @@
 #include "CPromptDlg.h"
 #include "ClockDates.h"
 #include "FixedWidth.h"
+#include "Logger.h"
 #include "ManagePkt.h"
 #include "PasswordText.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
@@ -113,6 +115,7 @@ int CGLTranHandler::LoginWithDigest(const std::string& address, const std::strin
         return -2;
     }
     if (GetRspReturnCode(rspHead) == "HJER02") {
+        LogRefusal("HJER02", kFrontFailed);
         ShowError(kFrontFailed);
         return -1;
     }
@@ -123,6 +126,10 @@ int CGLTranHandler::LoginWithDigest(const std::string& address, const std::strin
     rsp.StoreSession(sessionInfo);
 
     if (rsp.BankNo() != sessionInfo.bankNo) {
+        CSingleton<CLogger>::Instance()->Log("GLTranHandler::CGLTranHandler::LoginWithDigest", __LINE__, E_ERROR, 0,
+                                             "D001 refused by the client: the answer's bank number %s is not "
+                                             "Config.ini's LOGIN.bank_no %s (%s)",
+                                             rsp.BankNo().c_str(), sessionInfo.bankNo.c_str(), kBadBank);
         ShowError(kBadBank);
         return -1;
     }

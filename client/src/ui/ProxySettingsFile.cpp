@@ -1,11 +1,15 @@
 #include "ProxySettingsFile.h"
 
 #include "AppPaths.h"
+#include "GbkText.h"
+#include "Logger.h"
 #include "ProfileFile.h"
 #include "ProxyPasswordVault.h"
 #include "SettingsFiles.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -70,19 +74,39 @@ void LoadProxySettings()
 bool SaveProxySettings(const ProxySettings& settings)
 {
     const CString path = GetProxyIniPath();
+    // The file as the log names it: the local path, in the log's GBK.
+    const std::string shown = mfc::Utf8ToGbk(mfc::CProfileFile::LocalPathOf(path));
     // A password that cannot be protected is not saved at all: writing the
     // other keys without it would lose the stored password.
     std::string password;
     if (!settings.password.empty()) {
         std::optional<std::string> protectedForm = CProxyPasswordVault::Protect(settings.password);
-        if (!protectedForm)
+        if (!protectedForm) {
+            CSingleton<CLogger>::Instance()->Log("SaveProxySettings", __LINE__, E_ERROR, 0,
+                                                 "%s not saved: the proxy password cannot be protected, no usable "
+                                                 "key file %s",
+                                                 shown.c_str(),
+                                                 mfc::Utf8ToGbk(CProxyPasswordVault::KeyFilePath()).c_str());
             return false;
+        }
         password = std::move(*protectedForm);
     }
-    bool ok = CSettingsFiles::Write(path, kSection, "proxytype", IntText(settings.type));
-    ok = CSettingsFiles::Write(path, kSection, "proxyip", settings.address.c_str()) && ok;
-    ok = CSettingsFiles::Write(path, kSection, "proxyport", IntText(settings.port)) && ok;
-    ok = CSettingsFiles::Write(path, kSection, "proxyuser", settings.user.c_str()) && ok;
-    ok = CSettingsFiles::Write(path, kSection, "proxypassword", password.c_str()) && ok;
+    const std::pair<const char*, CString> values[] = {
+        {"proxytype", IntText(settings.type)},     {"proxyip", settings.address.c_str()},
+        {"proxyport", IntText(settings.port)},     {"proxyuser", settings.user.c_str()},
+        {"proxypassword", password.c_str()},
+    };
+    bool ok = true;
+    for (const auto& [key, value] : values) {
+        errno = 0;
+        if (CSettingsFiles::Write(path, kSection, key, value))
+            continue;
+        // Only the first failure is logged: the others have the same cause.
+        if (ok)
+            CSingleton<CLogger>::Instance()->Log("SaveProxySettings", __LINE__, E_ERROR, 0,
+                                                 "%s not saved: writing key %s failed (%s)", shown.c_str(), key,
+                                                 errno ? std::strerror(errno) : "the value cannot be stored");
+        ok = false;
+    }
     return ok;
 }

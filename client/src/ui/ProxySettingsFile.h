@@ -21,7 +21,10 @@
 // protected, an empty password empty) and returns false when a write failed.
 // When a password cannot be protected (no key file can be used) nothing is
 // written and the result is false: the file keeps the old settings, and a
-// password never goes to the file in clear text.
+// password never goes to the file in clear text.  A failed save is logged
+// at error level with the file and its cause (the key file that cannot be
+// used, or the key whose write failed and the system's text for the error);
+// the password itself is never logged.
 //
 // Threading: user-interface thread.
 #pragma once

@@ -5,6 +5,8 @@
 // answer's bank head; they have distinct types (RspMessage, RspCode, made
 // explicitly) so that a call with the two swapped does not compile.
 //   "000000"  true
+//   any other code is first logged with the command key, the code and the
+//   message (LogRefusal, RefusalLog.h), shown or not
 //   "YY4945"  the prompt "当前账号已在其他地方登录，您将被强制退出！" (warning,
 //             OK only), then the process ends with exit code 0 through the
 //             services (global objects are destroyed as at any program end);

@@ -11,12 +11,19 @@
 #include "CProtocolCpCli.h"
 #include "CResolver.h"
 #include "CommTestSupport.h"
+#include "ConsoleText.h"
 #include "NotifyTarget.h"
 #include "SessionInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -115,6 +122,52 @@ TEST(CommHandler, InitFailsWhenTheLoggerRefuses)
     CommHandler::CCommHandler handler;
     EXPECT_EQ(handler.Init(dir.Path()), -1);
     EXPECT_EQ(handler.GetB1C(), nullptr);
+}
+
+// A Config.ini that cannot configure the program cannot configure its log
+// either: standard error names the file and the reason, and no route is made.
+TEST(CommHandler, UnusableConfigIsNamedOnStandardError)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    };
+    const auto write = [](std::string text) {
+        return [text](const std::string& path) {
+            std::ofstream(path, std::ios::binary) << text;
+        };
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&) {}, "No such file or directory"},
+        {"empty", write(""), "文件为空"},
+        {"binary", write(std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe\x01", 13)), "没有可用的日志设置（logger.type）"},
+        {"without logger settings", write("IFB1C.port = 1\n"), "没有可用的日志设置（logger.type）"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "Is a directory"},
+        {"unreadable",
+         [write](const std::string& path) {
+             write(kLoggerLines)(path);
+             ::chmod(path.c_str(), 0);
+         },
+         "Permission denied"},
+    };
+    SetConsoleCodeset("GB18030");   // the line's bytes as written, GBK
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "unreadable" && ::geteuid() == 0)
+            continue;   // the superuser reads any file
+        commtest::TempDir dir;
+        const std::string path = dir.Path() + "Config.ini";
+        c.make(path);
+        CommHandler::CCommHandler handler;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(handler.Init(dir.Path()), -1);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(handler.GetB1C(), nullptr);
+        EXPECT_NE(err.find(std::string("配置文件无法使用：") + path + "（" + c.reason + "）\n"), std::string::npos)
+            << err;
+    }
+    SetConsoleCodeset("");
 }
 
 TEST(CommHandler, OpensRoutesFromTheirNodes)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,23 +150,30 @@ TEST_F(TranRequestTest, ResultCodes)
         int expect;
         bool prompt;
         bool unpacked;
+        const char* logged;   // a part of the error line, or null for none
     };
     const Case cases[] = {
-        {"answer", "D002", 0, "000000", 0, false, true},
-        {"HJER02", "D002", 0, "HJER02", -1, true, true},
-        {"HJER02 with blanks", "D002", 0, "  HJER02", -1, true, true},
-        {"no route", "D999", 0, "", -2, false, false},
-        {"connect failure", "D002", -1, "HJER02", -1, false, false},
-        {"other failure, HJER02 ignored", "D002", -7, "HJER02", -7, false, false},
+        {"answer", "D002", 0, "000000", 0, false, true, nullptr},
+        {"HJER02", "D002", 0, "HJER02", -1, true, true, "D002 refused: return code HJER02, message 前置机连接服务器失败！"},
+        {"HJER02 with blanks", "D002", 0, "  HJER02", -1, true, true, "D002 refused: return code HJER02"},
+        {"no route", "D999", 0, "", -2, false, false, "D999 not sent: no route for the command key"},
+        {"connect failure", "D002", -1, "HJER02", -1, false, false, nullptr},
+        {"other failure, HJER02 ignored", "D002", -7, "HJER02", -7, false, false, nullptr},
     };
+    commtest::LogCapture& log = commtest::LogCapture::Instance();
     for (const Case& c : cases) {
         point.result = c.pointResult;
         point.returnCode = c.returnCode;
         ui.prompts.clear();
+        log.Clear();
         BankReq req;
         TestRsp rsp;
         tagRspHead head = Junk();
         EXPECT_EQ(CTranHandler::TranRequest(head, &handler, c.key, req, rsp), c.expect) << c.name;
+        if (c.logged)
+            EXPECT_TRUE(log.Contains(std::string("E_ERROR:") + c.logged)) << c.name;
+        else
+            EXPECT_FALSE(log.Contains("E_ERROR:")) << c.name;
         EXPECT_EQ(rsp.unpacked, c.unpacked) << c.name;
         EXPECT_EQ(ui.prompts.size(), c.prompt ? 1u : 0u) << c.name;
         if (c.prompt) {
@@ -292,17 +300,21 @@ TEST_F(TranRequestTest, BankHeadAccountByFirstLetter)
         EXPECT_EQ(point.sentBody.substr(12, 7), "SESSION") << c.key;
     }
 
-    // a custody key without a signed firm (the custody sign-up) carries
-    // blanks, never the account of the request before it
+    // a custody key without a signed firm (the custody sign-up) keeps the
+    // template's account: the one the request before it carried
     sessionInfo.custodyAccounts.clear();
     BankReq req;
     TestRsp rsp;
     tagRspHead head;
-    for (const char* key : {"C009", "C001"}) {
-        handler.SetRoute(key, &point);
-        ASSERT_EQ(CTranHandler::TranRequest(head, &handler, "E001", req, rsp), 0);
-        ASSERT_EQ(CTranHandler::TranRequest(head, &handler, key, req, rsp), 0) << key;
-        EXPECT_EQ(point.sentBody.substr(160, 8), std::string(8, ' ')) << key;
+    const std::pair<const char*, const char*> before[] = {{"E001", "GOLD0001"}, {"D002", "MGMT0000"}};
+    for (const auto& [previous, account] : before) {
+        for (const char* key : {"C009", "C001"}) {
+            handler.SetRoute(key, &point);
+            ASSERT_EQ(CTranHandler::TranRequest(head, &handler, previous, req, rsp), 0);
+            BankReq fresh;
+            ASSERT_EQ(CTranHandler::TranRequest(head, &handler, key, fresh, rsp), 0) << key;
+            EXPECT_EQ(point.sentBody.substr(160, 8), account) << previous << " then " << key;
+        }
     }
 
     // gold exchange keys leave the body alone

@@ -9,6 +9,7 @@
 #include "HJSessionInfo.h"
 #include "Logger.h"
 #include "ProfileFile.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 #include "SessionInfo.h"
 
@@ -29,9 +30,15 @@ void Prompt(const std::string& text)
 {
     if (CCommUi* ui = CCommUi::Get())
         ui->ShowPrompt(text, CCommUi::kIconError, true);
-    else
-        CSingleton<CLogger>::Instance()->Log("HJTranHandler::CHJTranHandler::Login", __LINE__, E_ERROR, 0, "%s",
-                                             text.c_str());
+}
+
+// A failure of the gold login that is not the server's refusal, logged
+// before it is shown.
+void Fail(const std::string& text, const char* cause)
+{
+    CSingleton<CLogger>::Instance()->Log("HJTranHandler::CHJTranHandler::Login", __LINE__, E_ERROR, 0, "%s: %s",
+                                         cause, text.c_str());
+    Prompt(text);
 }
 
 std::string AppFolderOf(const CTranHandler& handler)
@@ -86,7 +93,7 @@ bool CHJTranHandler::Login()
     CommHandler::CCommHandler* comm = GetCommHandler();
     const std::string address = sessionInfo.loginAddress;
     if (!comm || comm->OpenInterfaceB2C(address) != 0) {
-        Prompt("打开交易端口失败");
+        Fail("打开交易端口失败", "the gold route B2C cannot be opened (IFB2C of Config.ini)");
         return false;
     }
     const std::string folder = AppFolderOf(*this);
@@ -130,7 +137,7 @@ bool CHJTranHandler::Login()
     }
     hjSessionInfo.SetLoginSerialNo(GetReqHeadSerialNo());
     if (GetRspReturnCode(head) != kSuccess) {
-        Prompt(rsp.rsp_msg);
+        Prompt(RefusalText(GetRspReturnCode(head), rsp.rsp_msg));
         return false;
     }
 
@@ -212,6 +219,7 @@ bool CHJTranHandler::DownloadProducts()
     if (TranRequest(head, this, "1002", req, rsp) != 0)
         return false;
     if (GetRspReturnCode(head) != kSuccess) {
+        LogRefusal(GetRspReturnCode(head), std::string());   // these answers carry no message
         Prompt("获取合约代码异常");
         return false;
     }
@@ -231,6 +239,7 @@ bool CHJTranHandler::DownloadVarieties()
         return false;
     }
     if (GetRspReturnCode(head) != kSuccess) {
+        LogRefusal(GetRspReturnCode(head), std::string());   // these answers carry no message
         Prompt("获取交割品种代码异常");
         return false;
     }
@@ -249,6 +258,7 @@ bool CHJTranHandler::DownloadCodeTables()
         return false;
     }
     if (GetRspReturnCode(head) != kSuccess) {
+        LogRefusal(GetRspReturnCode(head), std::string());   // these answers carry no message
         Prompt("获取交割品种代码异常");
         return false;
     }
@@ -282,7 +292,7 @@ bool CHJTranHandler::DownloadTableText(const std::string& key, const std::string
         return false;
     }
     if (GetRspReturnCode(head) != kSuccess) {
-        Prompt(rspMsg);
+        Prompt(RefusalText(GetRspReturnCode(head), rspMsg));
         return false;
     }
     return gold::CGoldDataFile(AppFolderOf(*this)).Write(iniKey.c_str(), tableText);

@@ -8,6 +8,7 @@
 #include "GoldUiFunctions.h"
 #include "HJSessionInfo.h"
 #include "ProfileFile.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 #include "Services.h"
 #include "SettingsFiles.h"
@@ -263,7 +264,7 @@ void CHJCommitDlg::QueryFares()
     if (CTranHandler::TranRequest(head, &theHJTranHandler, "2040", req, m_rsp2040) != 0)
         Prompt(kConnectFailed, CPromptDlg::kIconError, true);
     else if (GetRspReturnCode(head) != "00000000")
-        Prompt(m_rsp2040.rsp_msg, CPromptDlg::kIconError, true);
+        Prompt(RefusalText(GetRspReturnCode(head), m_rsp2040.rsp_msg), CPromptDlg::kIconError, true);
 }
 
 void CHJCommitDlg::OnRefresh()
@@ -364,7 +365,7 @@ void CHJCommitDlg::OnCommit()
         return;
     }
     if (GetRspReturnCode(head) != "00000000") {
-        ShowAnswerMessage(rsp.rsp_msg.c_str(), true);
+        ShowAnswerMessage(RefusalText(GetRspReturnCode(head), rsp.rsp_msg).c_str(), true);
         return;
     }
     Prompt("报单已发送！请稍后点击刷新按钮查看信息...！", CPromptDlg::kIconError, true);

@@ -4,6 +4,7 @@
 #include "CPromptDlg.h"
 #include "GoldUiFunctions.h"
 #include "HJSessionInfo.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 
 namespace goldfunds {
@@ -67,8 +68,9 @@ int QueryCustomerInfo(tagRsp1020& rsp, bool show)
         return kNotSent;
     }
     if (GetRspReturnCode(head) != "00000000") {
+        const std::string text = RefusalText(GetRspReturnCode(head), rsp.rsp_msg);
         if (show)
-            ShowPrompt(rsp.rsp_msg.c_str(), CPromptDlg::kIconError, 1, 0);
+            ShowPrompt(text.c_str(), CPromptDlg::kIconError, 1, 0);
         return kRefused;
     }
     return kSent;

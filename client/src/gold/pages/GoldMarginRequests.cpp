@@ -9,6 +9,7 @@
 #include "HJSessionInfo.h"
 #include "HashtableMsg.h"
 #include "MoneyFormat.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
@@ -179,7 +180,7 @@ EOutcome QueryMarginCustomer(CTranHandler* handler, tagRsp1020& rsp)
         return EOutcome::kNotSent;
     }
     if (GetRspReturnCode(head) != "00000000") {
-        ShowError(rsp.rsp_msg.c_str());
+        ShowError(RefusalText(GetRspReturnCode(head), rsp.rsp_msg).c_str());
         return EOutcome::kRefused;
     }
     return EOutcome::kOk;
@@ -218,7 +219,7 @@ std::string BranchName(CTranHandler* handler, const std::string& id, const std::
         return id;
     }
     if (GetRspReturnCode(head) != "00000000") {
-        ShowError(rsp.rsp_msg.c_str());
+        ShowError(RefusalText(GetRspReturnCode(head), rsp.rsp_msg).c_str());
         return id;
     }
     data.Write("Branch", rsp.htm_branch_info.ToString());

@@ -1,6 +1,7 @@
 #include "GoldOrderRows.h"
 
 #include "GoldUiFunctions.h"
+#include "RefusalLog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -309,7 +310,7 @@ int RunCancellation(const IGridRows& grid, bool all, int selected, const CancelI
             break;
         }
         if (code != "00000000") {
-            io.prompt(msg, 2, true);
+            io.prompt(RefusalText(code, msg), 2, true);
             continue;
         }
         ++sent;

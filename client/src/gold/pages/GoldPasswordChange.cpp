@@ -2,6 +2,7 @@
 
 #include "CPromptDlg.h"
 #include "PasswordText.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 
 namespace goldpassword {
@@ -43,7 +44,7 @@ EOutcome ChangePassword(CTranHandler* handler, tagReq2022& req)
         return EOutcome::kNotSent;
     }
     if (GetRspReturnCode(head) != "00000000") {
-        ShowPrompt(rsp.rsp_msg.c_str(), CPromptDlg::kIconError, 1, 0);
+        ShowPrompt(RefusalText(GetRspReturnCode(head), rsp.rsp_msg).c_str(), CPromptDlg::kIconError, 1, 0);
         return EOutcome::kRefused;
     }
     ShowPrompt("修改密码成功", CPromptDlg::kIconSuccess, 1, 0);

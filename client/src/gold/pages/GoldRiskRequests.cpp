@@ -4,6 +4,7 @@
 #include "GoldBaseTables.h"
 #include "GoldReqHead.h"
 #include "GoldRiskForms.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 
 #include "AppFolder.h"
@@ -24,7 +25,7 @@ Answer Read(int sent, const tagRspHead& head, const Rsp& rsp)
         return a;
     if (GetRspReturnCode(head) != kSuccess) {
         a.outcome = EOutcome::kRefused;
-        a.message = rsp.rsp_msg;
+        a.message = RefusalText(GetRspReturnCode(head), rsp.rsp_msg);
         return a;
     }
     a.outcome = EOutcome::kOk;

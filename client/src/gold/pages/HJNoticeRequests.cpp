@@ -2,6 +2,7 @@
 
 #include "GoldRecords.h"
 #include "GoldTextFunctions.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 
 #include "ArrayListMsg.h"
@@ -31,7 +32,7 @@ BulletinAnswer ReadBulletin(int sent, const tagRspHead& head, const Rsp& rsp, bo
         return a;
     if (GetRspReturnCode(head) != kSuccess) {
         a.outcome = EOutcome::kRefused;
-        a.message = rsp.rsp_msg;
+        a.message = RefusalText(GetRspReturnCode(head), rsp.rsp_msg);
         return a;
     }
     if (rsp.alm_result.size() < 1 || !rsp.alm_result.IsList(0)) {
@@ -60,7 +61,7 @@ RiskDegreeAnswer QueryRiskDegree(CTranHandler* handler)
         return a;
     if (GetRspReturnCode(head) != kSuccess) {
         a.outcome = EOutcome::kRefused;
-        a.message = rsp.rsp_msg;
+        a.message = RefusalText(GetRspReturnCode(head), rsp.rsp_msg);
         return a;
     }
     a.outcome = EOutcome::kOk;

@@ -2,6 +2,7 @@
 
 #include "BulletinText.h"
 #include "GoldRecords.h"
+#include "RefusalLog.h"
 #include "ReqHead.h"
 #include "TranHandler.h"
 
@@ -36,7 +37,7 @@ QueryAnswer ReadAnswer(int sent, const tagRspHead& head, const tagRsp8031& rsp)
         return a;
     if (GetRspReturnCode(head) != "00000000") {
         a.outcome = EOutcome::kRefused;
-        a.message = rsp.rsp_msg;
+        a.message = RefusalText(GetRspReturnCode(head), rsp.rsp_msg);
         return a;
     }
     for (int i = 0; i < rsp.alm_result.size(); ++i) {

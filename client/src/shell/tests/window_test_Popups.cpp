@@ -178,7 +178,9 @@ TEST_F(Popups, CommSetupCloseAndAFailedWriteChangeNothing)
               IDCANCEL);
     EXPECT_EQ(proxySettings.address, "old");
 
-    // proxy.ini cannot be written: a folder stands in its place.
+    // proxy.ini cannot be written: a folder stands in its place.  The user
+    // sees the prompt, the log has the file and the cause.
+    shelltest::LogSink log;
     std::filesystem::create_directory(app.File("proxy.ini"));
     prompts.Answer(services, 1);
     CGLCommSetupDlg failing;
@@ -191,6 +193,9 @@ TEST_F(Popups, CommSetupCloseAndAFailedWriteChangeNothing)
     EXPECT_EQ(Utf8(prompts.Texts().at(0)), Utf8("通讯设置保存失败！"));
     EXPECT_EQ(proxySettings.type, 3);
     EXPECT_EQ(proxySettings.address, "old");
+    EXPECT_TRUE(log.Contains("ERROR:" + mfc::Utf8ToGbk(app.File("proxy.ini")) +
+                             " not saved: writing key proxytype failed (Is a directory)"))
+        << log.All();
 }
 
 // ---- login window without a server -----------------------------------------

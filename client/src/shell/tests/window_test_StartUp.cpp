@@ -107,6 +107,25 @@ TEST_F(StartUp, AMissingSkinFolderIsNamedInAMessageBox)
     EXPECT_EQ(box->type & MB_ICONMASK, UINT(MB_ICONWARNING));
 }
 
+// A skin picture that is there but cannot be read is named too, with the
+// reason, where it used to show nothing at all.
+TEST_F(StartUp, AnUnreadableSkinPictureIsNamedInAMessageBox)
+{
+    std::filesystem::remove(app.File("skin"));
+    std::filesystem::create_directories(app.File("skin/blue"));
+    std::filesystem::copy_file(std::filesystem::path(QUORIN_SKIN_DIR) / "bk_login.bmp", app.File("skin/bk_login.bmp"));
+    app.Write("skin/blue/head.bmp", "BM not a picture");
+    CQuorinClientApp client;
+    client.SetBusinesses(&businesses);
+    EXPECT_TRUE(client.Prepare());
+    client.Shutdown();
+    const auto& boxes = services.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "CPicture Error");
+    const std::string expected = "图片无法读取：" + mfc::Utf8ToGbk(app.File("skin/blue/head.bmp")) + "\nInvalid argument";
+    EXPECT_EQ(shellwin::Utf8(boxes[0].text), shellwin::Utf8(expected));
+}
+
 TEST_F(StartUp, ProxySettingsComeFromProxyIni)
 {
     app.Write("proxy.ini", "[main]\nproxytype=2\nproxyip=10.1.1.1\nproxyport=1080\nproxyuser=u\n");

@@ -3,8 +3,10 @@
 // size at 96 dpi).
 //
 // A file that cannot be opened is reported in a system message box captioned
-// "CPicture Error" with the system's text for the error (through the
-// services interface, so tests capture it) and leaves the picture empty;
+// "CPicture Error": "图片无法读取：" with the file's local path, and on the next
+// line the system's text for the error ("No such file or directory",
+// "Permission denied", "Invalid argument" for a file that is no picture),
+// through the services interface, so tests capture it; it leaves the picture empty;
 // drawing an empty picture paints nothing.  User-interface thread only.
 #pragma once
 

@@ -2,20 +2,25 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <QFile>
 
 #include "CDC.h"
+#include "GbkText.h"
 #include "GdiHandles.h"
 #include "PictureCache.h"
 #include "Services.h"
 
 namespace {
-void reportError(int err)
+void reportError(const char* path, int err)
 {
-    // The system's text for the file error, in the system message box.
-    const char* text = std::strerror(err ? err : ENOENT);
-    mfc::GetServices().MessageBox(text, "CPicture Error", MB_OK | MB_ICONERROR);
+    // The file and the system's text for its error, in the system message box.
+    std::string text = "图片无法读取：";
+    text += path ? mfc::Utf8ToGbk(gdi::localPath(path).toStdString()) : std::string("(null)");
+    text += "\n";
+    text += std::strerror(err ? err : ENOENT);
+    mfc::GetServices().MessageBox(text.c_str(), "CPicture Error", MB_OK | MB_ICONERROR);
 }
 
 QImage readFile(const char* path, int* err)
@@ -37,7 +42,7 @@ bool CPicture::Load(const char* path)
     int err = 0;
     m_image = path ? readFile(path, &err) : QImage();
     if (m_image.isNull()) {
-        reportError(path ? err : ENOENT);
+        reportError(path, path ? err : ENOENT);
         return false;
     }
     return true;

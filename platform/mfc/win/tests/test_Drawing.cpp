@@ -1,6 +1,8 @@
 // Drawing through CDC, checked on the pixels of memory bitmaps.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -500,6 +502,39 @@ TEST(Pictures, MissingFileIsReportedInMessageBox)
     EXPECT_EQ(pic.GetWidth(), 0);
     EXPECT_FALSE(pic.LoadQuiet("Skin\\no_such_band.bmp"));
     EXPECT_EQ(services.MessageBoxes().size(), 1u);  // the quiet load says nothing
+}
+
+// The message names the file as well as the system's text for its error.
+TEST(Pictures, UnreadableFileIsNamedWithTheReason)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("garbage.bmp");
+    QFile f(garbage);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BM this is no picture");
+    f.close();
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    const QString locked = dir.filePath("locked.bmp");
+    ASSERT_TRUE(red.save(locked, "BMP"));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+
+    struct Case {
+        QString file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{dir.filePath("missing.bmp"), "No such file or directory"},
+                          Case{garbage, "Invalid argument"}, Case{locked, "Permission denied"}}) {
+        if (c.file == locked && ::geteuid() == 0)
+            continue;   // the superuser reads any file
+        mfc::CTestServices services;
+        mfc::CScopedServices scope(services);
+        CPicture pic;
+        EXPECT_FALSE(pic.Load(c.file.toUtf8().constData()));
+        ASSERT_EQ(services.MessageBoxes().size(), 1u);
+        EXPECT_EQ(services.MessageBoxes()[0].caption, "CPicture Error");
+        EXPECT_EQ(services.MessageBoxes()[0].text, "图片无法读取：" + c.file.toStdString() + "\n" + c.reason);
+    }
 }
 
 TEST(Printing, PagesGoToThePrinterAtItsResolution)
