@@ -27,6 +27,7 @@
 #include "CPairPacket.h"
 #include "HashtableMsg.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -133,6 +134,33 @@ void UnpackFields(const CPairPacket& packet, R& record, std::span<const FieldDes
         case EFieldType::Double: packet.GetParameterVal(f.key, record.*(f.number)); break;
         case EFieldType::List: packet.GetParameterVal(f.key, record.*(f.list)); break;
         case EFieldType::Table: packet.GetParameterVal(f.key, record.*(f.table)); break;
+        }
+    }
+}
+
+// For each descriptor of a table whose keys all differ, the packet's value
+// under its key -- the first parameter of that key, as UnpackFields reads
+// it -- or null when the packet lacks the key.  One pass over the packet
+// when it carries its keys in the table's order (as the front end sends
+// them), so a caller can find the values first and copy them in later
+// (under a lock) in a short step of its own.
+template <class R>
+void FindFieldValues(const CPairPacket& packet, std::span<const FieldDesc<R>> fields, const std::string** values)
+{
+    const std::size_t n = fields.size();
+    for (std::size_t i = 0; i < n; ++i)
+        values[i] = nullptr;
+    if (n == 0)
+        return;
+    std::size_t next = 0;   // the descriptor after the last one found
+    for (const CPairPacket::Param& param : packet.Parameters()) {
+        for (std::size_t k = 0, i = next; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+            if (param.first == fields[i].key) {
+                if (values[i] == nullptr)
+                    values[i] = &param.second;
+                next = i + 1 == n ? 0 : i + 1;
+                break;
+            }
         }
     }
 }
