@@ -40,6 +40,9 @@ public:
     void Clear();
     void InsertColumn(int at, ListColumn col);
     bool RemoveColumn(int at);
+    /// A cell's text; the view hears of changed texts once a turn of the
+    /// event loop (one notice over all of them), an unchanged text is not a
+    /// change.  Rows and columns change only after the view has heard.
     void SetText(int row, int col, const char* text);
     void ChangedRow(int row);
 
@@ -51,12 +54,21 @@ public:
 
 private:
     void ScheduleFlush();
+    void NoteChanged(int row, int col);
+    /// Tells the view of the texts changed since it last heard.
+    void FlushChanged();
 
     CListCtrl* m_owner;
     std::vector<ListRow> m_rows;
     std::vector<ListColumn> m_cols;
     int m_announced = 0;
     bool m_flushQueued = false;
+    // Cells changed since the view last heard: their bounding range.
+    int m_changedTop = -1;
+    int m_changedBottom = -1;
+    int m_changedLeft = -1;
+    int m_changedRight = -1;
+    bool m_changedQueued = false;
 };
 
 class ListHeaderHost : public CWndHost<QHeaderView> {
