@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace gold {
 
@@ -44,6 +45,7 @@ enum class EFieldType : unsigned char { Text, Int, Double, List, Table };
 template <class R>
 struct FieldDesc {
     const char* key = nullptr;
+    std::size_t keyLength = 0;   // of key
     EFieldType type = EFieldType::Text;
     bool readOnly = false;
     std::string R::* text = nullptr;
@@ -58,6 +60,7 @@ constexpr FieldDesc<R> Describe(const char* key, std::string R::* m, bool readOn
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Text;
     d.readOnly = readOnly;
     d.text = m;
@@ -69,6 +72,7 @@ constexpr FieldDesc<R> Describe(const char* key, int R::* m, bool readOnly = fal
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Int;
     d.readOnly = readOnly;
     d.integer = m;
@@ -80,6 +84,7 @@ constexpr FieldDesc<R> Describe(const char* key, double R::* m, bool readOnly = 
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Double;
     d.readOnly = readOnly;
     d.number = m;
@@ -91,6 +96,7 @@ constexpr FieldDesc<R> Describe(const char* key, ArrayListMsg R::* m, bool readO
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::List;
     d.readOnly = readOnly;
     d.list = m;
@@ -102,6 +108,7 @@ constexpr FieldDesc<R> Describe(const char* key, HashtableMsg R::* m, bool readO
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Table;
     d.readOnly = readOnly;
     d.table = m;
@@ -154,8 +161,9 @@ void FindFieldValues(const CPairPacket& packet, std::span<const FieldDesc<R>> fi
         return;
     std::size_t next = 0;   // the descriptor after the last one found
     for (const CPairPacket::Param& param : packet.Parameters()) {
+        const std::string_view key(param.first);
         for (std::size_t k = 0, i = next; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
-            if (param.first == fields[i].key) {
+            if (key == std::string_view(fields[i].key, fields[i].keyLength)) {
                 if (values[i] == nullptr)
                     values[i] = &param.second;
                 next = i + 1 == n ? 0 : i + 1;
