@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <QPainter>
 
 #include "GdiHandles.h"
@@ -85,13 +86,14 @@ void ListModel::NoteChanged(int row, int col)
     if (m_changedQueued)
         return;
     m_changedQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_changedQueued = false;
-            FlushChanged();
-        },
-        Qt::QueuedConnection);
+    // The next turn of the event loop, or once the last notice is a repaint
+    // interval old: texts rewritten many times a second (the quotation
+    // board) repaint the view about as often as a screen shows it.
+    const qint64 since = m_lastChanged.isValid() ? m_lastChanged.elapsed() : kRepaintIntervalMs;
+    QTimer::singleShot(since >= kRepaintIntervalMs ? 0 : int(kRepaintIntervalMs - since), this, [this] {
+        m_changedQueued = false;
+        FlushChanged();
+    });
 }
 
 void ListModel::FlushChanged()
@@ -102,8 +104,10 @@ void ListModel::FlushChanged()
     const int right = std::min(m_changedRight, int(m_cols.size()) - 1);
     const int top = m_changedTop, left = m_changedLeft;
     m_changedTop = m_changedBottom = m_changedLeft = m_changedRight = -1;
-    if (top <= bottom && left <= right)
+    if (top <= bottom && left <= right) {
+        m_lastChanged.start();
         emit dataChanged(index(top, left), index(bottom, right));
+    }
 }
 
 void ListModel::Flush()

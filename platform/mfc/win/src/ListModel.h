@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -40,8 +41,9 @@ public:
     void Clear();
     void InsertColumn(int at, ListColumn col);
     bool RemoveColumn(int at);
-    /// A cell's text; the view hears of changed texts once a turn of the
-    /// event loop (one notice over all of them), an unchanged text is not a
+    /// A cell's text; the view hears of changed texts at the next turn of
+    /// the event loop, one notice over all of them, and at most once a
+    /// repaint interval (kRepaintIntervalMs); an unchanged text is not a
     /// change.  Rows and columns change only after the view has heard.
     void SetText(int row, int col, const char* text);
     void ChangedRow(int row);
@@ -69,6 +71,8 @@ private:
     int m_changedLeft = -1;
     int m_changedRight = -1;
     bool m_changedQueued = false;
+    QElapsedTimer m_lastChanged;   // since the view last heard of changed texts
+    static constexpr qint64 kRepaintIntervalMs = 16;   // about a screen's refresh
 };
 
 class ListHeaderHost : public CWndHost<QHeaderView> {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QTableView>
 
 #include <string>
@@ -289,8 +290,9 @@ TEST_F(ListFixture, SubclassedHeaderKeepsItsHeightAndPaints)
 }
 
 // A window that rewrites many cells (the quotation board) has its view told
-// once a turn, over the cells that changed; a text set to what it was is no
-// change; a change of rows tells the view first, with the rows as they were.
+// once a turn at most, over the cells that changed; a text set to what it
+// was is no change; a change of rows tells the view first, with the rows as
+// they were.
 TEST_F(ListFixture, TextChangesReachTheViewOnceATurn)
 {
     QAbstractItemModel* model = view()->model();
@@ -317,6 +319,17 @@ TEST_F(ListFixture, TextChangesReachTheViewOnceATurn)
     ASSERT_TRUE(list.DeleteItem(0));
     QApplication::processEvents();
     EXPECT_EQ(heard, (std::vector<std::string>{"changed 20,0-40,1", "remove 0"}));
+
+    // A change right after a notice may wait for the repaint interval, but
+    // it reaches the view.
+    heard.clear();
+    list.SetItemText(30, 1, "y");
+    list.SetItemText(31, 0, "z");
+    QElapsedTimer ceiling;
+    ceiling.start();
+    while (heard.empty() && ceiling.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed 30,0-31,1"}));
 
     heard.clear();
     list.SetItemText(7, 1, "x");
