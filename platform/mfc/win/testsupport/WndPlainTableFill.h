@@ -55,19 +55,27 @@
 
 namespace wndtest {
 
+/// Places the table (its columns made) in its parent, every column
+/// columnWidth pixels wide and no row header, then shows and paints the
+/// parent.
+inline void ShowTable(QWidget& parent, QTableView& table, CSize parentSize, const CRect& tableRect, int columnWidth)
+{
+    parent.resize(parentSize.cx, parentSize.cy);
+    table.setGeometry(tableRect.left, tableRect.top, tableRect.Width(), tableRect.Height());
+    table.verticalHeader()->hide();
+    for (int c = 0; c < table.model()->columnCount(); ++c)
+        table.setColumnWidth(c, columnWidth);
+    parent.show();
+    PaintNow(&parent);
+}
+
 /// A shown parent window with a plain item table in it, painted once.
 class PlainTable {
 public:
     PlainTable(CSize parentSize, const CRect& tableRect, int columns, int columnWidth) : m_table(&m_parent)
     {
-        m_parent.resize(parentSize.cx, parentSize.cy);
-        m_table.setGeometry(tableRect.left, tableRect.top, tableRect.Width(), tableRect.Height());
         m_table.setColumnCount(columns);
-        m_table.verticalHeader()->hide();
-        for (int c = 0; c < columns; ++c)
-            m_table.setColumnWidth(c, columnWidth);
-        m_parent.show();
-        PaintNow(&m_parent);
+        ShowTable(m_parent, m_table, parentSize, tableRect, columnWidth);
     }
     PlainTable(const PlainTable&) = delete;
     PlainTable& operator=(const PlainTable&) = delete;
@@ -160,14 +168,8 @@ public:
     PlainModelTable(CSize parentSize, const CRect& tableRect, int columns, int columnWidth)
         : m_model(columns), m_view(&m_parent)
     {
-        m_parent.resize(parentSize.cx, parentSize.cy);
-        m_view.setGeometry(tableRect.left, tableRect.top, tableRect.Width(), tableRect.Height());
         m_view.setModel(&m_model);
-        m_view.verticalHeader()->hide();
-        for (int c = 0; c < columns; ++c)
-            m_view.setColumnWidth(c, columnWidth);
-        m_parent.show();
-        PaintNow(&m_parent);
+        ShowTable(m_parent, m_view, parentSize, tableRect, columnWidth);
     }
     PlainModelTable(const PlainModelTable&) = delete;
     PlainModelTable& operator=(const PlainModelTable&) = delete;
@@ -187,11 +189,12 @@ private:
     QTableView m_view;
 };
 
-class PlainModelFill {
+/// What both baselines fill: the rows' texts, converted once.
+class PlainFillTexts {
 public:
     /// rows: GBK texts, every row as many cells as the first; columns are
     /// columnWidth pixels wide.
-    PlainModelFill(const std::vector<std::vector<CString>>& rows, int columnWidth)
+    PlainFillTexts(const std::vector<std::vector<CString>>& rows, int columnWidth)
         : m_texts(ToolkitTexts(rows)), m_columns(rows.empty() ? 0 : int(rows.front().size())),
           m_columnWidth(columnWidth)
     {
@@ -199,6 +202,16 @@ public:
 
     int Columns() const { return m_columns; }
     int ColumnWidth() const { return m_columnWidth; }
+
+protected:
+    std::vector<std::vector<QString>> m_texts;
+    int m_columns = 0;
+    int m_columnWidth = 0;
+};
+
+class PlainModelFill : public PlainFillTexts {
+public:
+    using PlainFillTexts::PlainFillTexts;
 
     /// Every row into the shown view's model, then the window painted;
     /// gives the view's row count.
@@ -214,25 +227,11 @@ public:
         PlainModelTable shown(parentSize, tableRect, m_columns, m_columnWidth);
         return Fill(shown);
     }
-
-private:
-    std::vector<std::vector<QString>> m_texts;
-    int m_columns = 0;
-    int m_columnWidth = 0;
 };
 
-class PlainTableFill {
+class PlainTableFill : public PlainFillTexts {
 public:
-    /// rows: GBK texts, every row as many cells as the first; columns are
-    /// columnWidth pixels wide.
-    PlainTableFill(const std::vector<std::vector<CString>>& rows, int columnWidth)
-        : m_texts(ToolkitTexts(rows)), m_columns(rows.empty() ? 0 : int(rows.front().size())),
-          m_columnWidth(columnWidth)
-    {
-    }
-
-    int Columns() const { return m_columns; }
-    int ColumnWidth() const { return m_columnWidth; }
+    using PlainFillTexts::PlainFillTexts;
 
     /// Every row's items into the shown table (made with Columns()
     /// columns), then the window painted; gives the table's row count.
@@ -253,11 +252,6 @@ public:
         PlainTable shown(parentSize, tableRect, m_columns, m_columnWidth);
         return Fill(shown);
     }
-
-private:
-    std::vector<std::vector<QString>> m_texts;
-    int m_columns = 0;
-    int m_columnWidth = 0;
 };
 
 namespace benchdetail {
