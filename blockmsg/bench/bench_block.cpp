@@ -146,5 +146,6 @@ int main(int argc, char** argv)
     for (const char* codec : {"BM_BlockEncode", "BM_BlockDecode"})
         for (const char* base : {"BM_MemcpyBaseline", "BM_SnprintfBaseline"})
             PrintRatio(reporter, (std::string(codec) + " / " + base).c_str(), codec, base, 0);
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

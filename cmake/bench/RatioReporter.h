@@ -27,10 +27,17 @@
 //   const bool met = PrintRatio(reporter, "grid fill / plain table fill",
 //                               "BM_GridFill", "BM_PlainTableFill", 1.5);
 //
+// Beside its figures every program prints the machine's cost of one log line
+// written through (LogWriteCost.h, included here):
+//
+//   benchsupport::PrintLogWriteCost();
+//
 // Every benchmark program of the tree gets this folder on its include path.
 #pragma once
 
 #include <benchmark/benchmark.h>
+
+#include "LogWriteCost.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -148,5 +148,6 @@ int main(int argc, char** argv)
             reporter.times.count(std::string("BM_") + t.name + "_OpenSSL") == 0)
             std::printf("%s: not measured\n", what.c_str());
     }
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

@@ -1,9 +1,10 @@
 // Lines per second of the logger writing to a rolling file, beside a baseline
-// measured in the same run: the same formatted lines written with fwrite and
-// fflush per line, as the log device writes every line through.  The two run
-// in interleaved repetitions and each is kept as the median of its runs
-// (RatioReporter.h).  Prints wall and CPU time per line of both and the
-// logger's rate as a share of the baseline's against the target of 0.9.
+// measured in the same run: the same lines formatted with snprintf and each
+// written with one write(2) to a file opened for appending, as the log device
+// writes every line through.  The two run in interleaved repetitions and
+// each is kept as the median of its runs (RatioReporter.h).  Prints wall and
+// CPU time per line of both, the logger's rate as a share of the baseline's
+// against the target of 0.9, and the machine's cost of one written line.
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
@@ -69,15 +70,15 @@ void BM_Logger_RollingFile(benchmark::State& state)
 }
 BENCHMARK(BM_Logger_RollingFile)->UseRealTime();
 
-void BM_Baseline_FwriteFlush(benchmark::State& state)
+void BM_Baseline_WriteThrough(benchmark::State& state)
 {
     fs::create_directories(BenchDir() / "baseline");
-    std::FILE* fp = std::fopen((BenchDir() / "baseline" / "plain.log").c_str(), "wb");
-    if (fp == nullptr) {
+    const int fd = ::open((BenchDir() / "baseline" / "plain.log").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                          0600);
+    if (fd < 0) {
         state.SkipWithError("cannot open the baseline file");
         return;
     }
-    std::setvbuf(fp, nullptr, _IOFBF, 64 * 1024);
     std::time_t stampTime = -1;
     std::string stamp;
     int i = 0;
@@ -91,16 +92,15 @@ void BM_Baseline_FwriteFlush(benchmark::State& state)
         }
         std::snprintf(text, sizeof text, kFormat, "20130507000123", "512.30", i % 100, 'c');
         const int n = std::snprintf(line, sizeof line, "%s %s %s:%d %s\n", stamp.c_str(), "E_NOTICE", kSource, 1234, text);
-        std::fwrite(line, 1, static_cast<std::size_t>(n), fp);
-        std::fflush(fp);
+        benchmark::DoNotOptimize(::write(fd, line, static_cast<std::size_t>(n)));
         ++i;
     }
-    std::fclose(fp);
+    ::close(fd);
     std::error_code ec;
     fs::remove_all(BenchDir() / "baseline", ec);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Baseline_FwriteFlush)->UseRealTime();
+BENCHMARK(BM_Baseline_WriteThrough)->UseRealTime();
 
 }  // namespace
 
@@ -113,17 +113,19 @@ int main(int argc, char** argv)
     fs::remove_all(BenchDir(), ec);
 
     const auto ours = reporter.times.find("BM_Logger_RollingFile/real_time");
-    const auto base = reporter.times.find("BM_Baseline_FwriteFlush/real_time");
+    const auto base = reporter.times.find("BM_Baseline_WriteThrough/real_time");
     if (ours == reporter.times.end() || base == reporter.times.end() || ours->second <= 0) {
         std::printf("logger: not measured\n");
+        benchsupport::PrintLogWriteCost();
         return 0;
     }
     // The reporter keeps nanoseconds a line.
-    std::printf("per line, median of the runs: logger %.0f ns wall, %.0f ns CPU; fwrite+fflush %.0f ns wall, "
+    std::printf("per line, median of the runs: logger %.0f ns wall, %.0f ns CPU; snprintf+write %.0f ns wall, "
                 "%.0f ns CPU; logger %.0f lines/s\n",
                 ours->second, reporter.cpuTimes["BM_Logger_RollingFile/real_time"], base->second,
-                reporter.cpuTimes["BM_Baseline_FwriteFlush/real_time"], 1e9 / ours->second);
-    PrintRatio(reporter, "speed of the logger / fwrite+fflush per line", "BM_Baseline_FwriteFlush/real_time",
+                reporter.cpuTimes["BM_Baseline_WriteThrough/real_time"], 1e9 / ours->second);
+    PrintRatio(reporter, "speed of the logger / snprintf+write per line", "BM_Baseline_WriteThrough/real_time",
                "BM_Logger_RollingFile/real_time", kTargetRatio, RatioGoal::AtLeast);
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

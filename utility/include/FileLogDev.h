@@ -35,10 +35,11 @@
 // file of the device's user found with wider rights is narrowed to those;
 // an existing base folder is left as it is.
 //
-// Every line is written through: it has reached the file system when Log
-// returns, so the last lines before a crash are in the file.
-// The size of each file is counted in memory; the file system is asked only
-// when a file is opened.  The time stamp is formatted once a second.
+// Every line is written through with one write(2) on the file's own
+// descriptor (opened for appending; no stdio buffer): it has reached the
+// file system when Log returns, so the last lines before a crash are in the
+// file.  The size of each file is counted in memory; the file system is asked
+// only when a file is opened.  The time stamp is formatted once a second.
 //
 // Texts of 15260 bytes or more are dropped.  Problems (a file that cannot be
 // opened, a folder that cannot be made) are printed on standard output and
@@ -51,7 +52,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -71,14 +71,11 @@ public:
     int Initial(CConfig* cfg) override;
     // Makes the day folder and opens every file.  0.
     int Open() override;
-    // Writes out and closes every file; a later line reopens its file.
+    // Closes every file; a later line reopens its file.
     void Close() override;
-    // Stops the flush thread, closes every file and forgets every route.
+    // Closes every file and forgets every route.
     void Finish() override;
     void Log(const char* source, long line, VELL_LOG_LEVEL level, const char* text) override;
-    // Writes out whatever a file still holds (every line is written through
-    // already; kept for callers that end with it).
-    void Flush();
 
     const std::string& BaseFolder() const { return m_strBaseDir; }
     const std::string& CurrentFolder() const { return m_strCurDir; }
@@ -94,7 +91,7 @@ protected:
 private:
     struct tagLogFile {
         std::string name;
-        std::FILE* fp = nullptr;
+        int fd = -1;   // open for appending, or -1
         std::uint64_t size = 0;
         int isDefault = 0;
     };

@@ -93,6 +93,10 @@ public:
 
     bool IsStopped() const;
     std::size_t DeviceCount() const;
+    // True while the logger runs and one of its devices writes the level: a
+    // caller whose text is costly to build (a whole packet printed) asks
+    // first.  Log itself formats nothing for a level no device writes.
+    bool IsLevelOn(VELL_LOG_LEVEL level) const;
 
 private:
     CLogger();

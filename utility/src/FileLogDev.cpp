@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +19,6 @@ namespace {
 constexpr std::size_t kStampLen = 19;          // "YYYY-MM-DD HH:MM:SS"
 constexpr std::size_t kMaxText = 15260;        // texts this long or longer are dropped
 constexpr std::uint64_t kMaxSizeKb = 102400;   // largest configurable file size
-constexpr std::size_t kFileBuffer = 64 * 1024; // stdio buffer of each file
 constexpr int kMaxRollSuffix = 10000;
 // Log files hold account numbers and every broadcast: owner only.
 constexpr mode_t kFileMode = 0600;
@@ -105,6 +105,23 @@ inline char* PutNumber(char* p, char* end, long v)
     if (negative)
         *--d = '-';
     return Put(p, end, d, static_cast<std::size_t>(digits + sizeof digits - d));
+}
+
+// Writes the line with one write(2) (again only after a signal or a short
+// write); gives the bytes that reached the file.
+std::size_t WriteLine(int fd, const char* data, std::size_t len)
+{
+    std::size_t done = 0;
+    while (done < len) {
+        const ssize_t n = ::write(fd, data + done, len - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            break;
+    }
+    return done;
 }
 
 }  // namespace
@@ -232,23 +249,18 @@ void CFileLogDev::MakeFolder(bool report)
 bool CFileLogDev::OpenFile(tagLogFile& f, const char* who, bool quiet)
 {
     const std::string path = PathOf(f);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
-    f.fp = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
-    if (f.fp == nullptr) {
-        const int err = errno;
-        if (fd >= 0)
-            ::close(fd);
+    f.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
+    if (f.fd < 0) {
         if (!quiet)
-            ConsolePrintf("%s日志文件:%s 打开失败, ERRNO:%d\n", who, path.c_str(), err);
+            ConsolePrintf("%s日志文件:%s 打开失败, ERRNO:%d\n", who, path.c_str(), errno);
         return false;
     }
-    std::setvbuf(f.fp, nullptr, _IOFBF, kFileBuffer);
     struct stat st;
-    if (::fstat(fd, &st) == 0) {
+    if (::fstat(f.fd, &st) == 0) {
         f.size = static_cast<std::uint64_t>(st.st_size);
         // A file of ours left readable by others is narrowed to the owner.
         if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid())
-            ::fchmod(fd, kFileMode);
+            ::fchmod(f.fd, kFileMode);
     } else
         ConsolePrintf("日志文件%s获取尺寸失败\n", path.c_str());
     return true;
@@ -256,9 +268,9 @@ bool CFileLogDev::OpenFile(tagLogFile& f, const char* who, bool quiet)
 
 void CFileLogDev::CloseFile(tagLogFile& f)
 {
-    if (f.fp != nullptr) {
-        std::fclose(f.fp);
-        f.fp = nullptr;
+    if (f.fd >= 0) {
+        ::close(f.fd);
+        f.fd = -1;
     }
 }
 
@@ -294,15 +306,6 @@ void CFileLogDev::Finish()
     for (auto& r : m_pRoutes)
         r = nullptr;
     m_mapFiles.clear();
-    DevUnlock();
-}
-
-void CFileLogDev::Flush()
-{
-    DevLock();
-    for (auto& kv : m_mapFiles)
-        if (kv.second->fp != nullptr)
-            std::fflush(kv.second->fp);
     DevUnlock();
 }
 
@@ -391,15 +394,14 @@ void CFileLogDev::Log(const char* source, long line, VELL_LOG_LEVEL level, const
     Tick();
     if (!InDayFolder())
         SwitchDate();
-    if (route->fp == nullptr && !OpenFile(*route, "", true)) {
+    if (route->fd < 0 && !OpenFile(*route, "", true)) {
         DevUnlock();
         return;
     }
     std::memcpy(buf, m_szStamp, kStampLen);
-    // Written through: the lines before a crash are the ones that explain it.
-    std::fwrite(buf, 1, len, route->fp);
-    std::fflush(route->fp);
-    route->size += len;
+    // Written through in one call: the lines before a crash are the ones
+    // that explain it.
+    route->size += WriteLine(route->fd, buf, len);
     if (route->size > m_nMaxSize)
         SwitchSize(route);
     DevUnlock();

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct LoggerState {
     std::atomic<int> stopped{1};
     // Lines inside the devices right now.
     std::atomic<int> inFlight{0};
+    // The levels some device writes (bit n for level n), kept with the list.
+    std::atomic<std::uint32_t> levels{0};
     // Set at process exit: the logger stays stopped and builds nothing more.
     bool retired = false;
     // Serialises Initial, Start, Stop, Finish and the subscriber calls.
@@ -57,12 +60,27 @@ int Quiesce(LoggerState& s)
     return was;
 }
 
+// After the device list changed.
+void CountLevels(LoggerState& s)
+{
+    std::uint32_t levels = 0;
+    for (const auto& dev : s.devices)
+        levels |= dev->EnabledLevels();
+    s.levels.store(levels);
+}
+
 void FinishDevices(LoggerState& s)
 {
     for (auto& dev : s.devices)
         dev->Finish();
     s.netLog = nullptr;
     s.devices.clear();
+    CountLevels(s);
+}
+
+bool Wanted(const LoggerState& s, VELL_LOG_LEVEL level)
+{
+    return level >= 0 && level < 32 && (s.levels.load(std::memory_order_relaxed) & (std::uint32_t{1} << level)) != 0;
 }
 
 }  // namespace
@@ -129,6 +147,7 @@ int CLogger::Initial(CConfig* cfg)
         if (raw->Initial(node) != 0)
             ConsolePrintf("日志设备%s初始化失败\n", name.c_str());
     }
+    CountLevels(s);
     s.stopped.store(was);
     return 0;
 }
@@ -151,6 +170,7 @@ int CLogger::Start()
             ++it;
         }
     }
+    CountLevels(s);
     s.stopped.store(0);
     return 0;
 }
@@ -175,6 +195,12 @@ bool CLogger::IsStopped() const
     return State().stopped.load() != 0;
 }
 
+bool CLogger::IsLevelOn(VELL_LOG_LEVEL level) const
+{
+    const LoggerState& s = State();
+    return s.stopped.load(std::memory_order_relaxed) == 0 && Wanted(s, level);
+}
+
 std::size_t CLogger::DeviceCount() const
 {
     LoggerState& s = State();
@@ -184,7 +210,7 @@ std::size_t CLogger::DeviceCount() const
 
 int CLogger::Log(const char* source, long line, VELL_LOG_LEVEL level, int result, const char* format, ...)
 {
-    if (State().stopped.load(std::memory_order_relaxed) != 0)
+    if (!IsLevelOn(level))
         return result;
     char text[kMaxText];
     va_list args;

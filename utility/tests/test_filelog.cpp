@@ -114,7 +114,6 @@ TEST_F(FileLogTest, WritesStampedLinesIntoTheDayFolder)
     dev.Log("X::f", 1, E_NOTICE, "not enabled");
     dev.now += 1;
     dev.Log("X::f", -3, E_DEBUG, "");
-    dev.Flush();
     EXPECT_EQ(ReadFile(Day() / "LogDef.log"),
               "2013-05-07 10:15:00 E_ERROR Comm::CCommHandler::Init:42 黄金 ok\n"
               "2013-05-07 10:15:01 E_DEBUG X::f:-3 \n");
@@ -255,7 +254,6 @@ TEST_F(FileLogTest, LevelRoutes)
     dev.Log("T::f", 1, E_ERROR, "e");
     dev.Log("T::f", 2, E_DEBUG, "d");
     dev.Log("T::f", 3, E_WARNING, "routed but not enabled");
-    dev.Flush();
     EXPECT_EQ(Names(Day()), (std::set<std::string>{"LogDef.log", "err.log", "warn.log"}));
     EXPECT_EQ(Lines(Day() / "err.log").size(), 2u);
     EXPECT_EQ(ReadFile(Day() / "LogDef.log"), "");
@@ -293,7 +291,6 @@ TEST_F(FileLogTest, FilesAndFoldersAreOwnerOnly)
             dev.Log("T::f", 1, E_ERROR, Text128(i).c_str());
         dev.now += 1;
         dev.Log("T::f", 1, E_ERROR, "new day");
-        dev.Flush();
         for (const fs::path& folder : {m_dir / "a", base, base / "2013-05-07", base / "2013-05-08"})
             EXPECT_EQ(mode(folder), 0700u) << folder;
         for (const fs::path& file : {base / "2013-05-07" / "LogDef.log", base / "2013-05-07" / "LogDef_235959.log",
@@ -325,7 +322,6 @@ TEST_F(FileLogTest, RollingNeverReplacesAFile)
             dev.Log("T::f", 1, E_ERROR, Text128(n++).c_str());
     };
     write(8);  // exactly 1024 bytes: no roll
-    dev.Flush();
     EXPECT_EQ(Names(Day()), (std::set<std::string>{"LogDef.log"}));
     write(1);  // 1152 > 1024: rolled
     write(9);  // rolled again within the same second
@@ -333,7 +329,6 @@ TEST_F(FileLogTest, RollingNeverReplacesAFile)
     dev.now += 1;
     write(9);
     write(3);
-    dev.Flush();
     EXPECT_EQ(Names(Day()), (std::set<std::string>{"LogDef.log", "LogDef_101500.log", "LogDef_101500_1.log",
                                                     "LogDef_101500_2.log", "LogDef_101501.log"}));
     EXPECT_EQ(Lines(Day() / "LogDef_101500.log").size(), 9u);
@@ -352,7 +347,6 @@ TEST_F(FileLogTest, ExistingFileSizeCountsAtOpen)
     Init(dev, {{"maxsize", "1"}});
     dev.Open();
     dev.Log("T::f", 1, E_ERROR, Text128(0).c_str());
-    dev.Flush();
     EXPECT_EQ(ReadFile(Day() / "LogDef_101500.log").size(), 1128u);
     EXPECT_EQ(ReadFile(Day() / "LogDef.log"), "");
 }
@@ -366,7 +360,6 @@ TEST_F(FileLogTest, NewDayMovesEveryFile)
     dev.Log("T::f", 1, E_ERROR, "before");
     dev.now += 1;
     dev.Log("T::f", 2, E_ERROR, "after");
-    dev.Flush();
     EXPECT_EQ(ReadFile(Day() / "LogDef.log"), "2013-05-07 23:59:59 E_ERROR T::f:1 before\n");
     EXPECT_EQ(ReadFile(Day("2013-05-08") / "LogDef.log"), "2013-05-08 00:00:00 E_ERROR T::f:2 after\n");
     EXPECT_EQ(Names(Day("2013-05-08")), (std::set<std::string>{"LogDef.log", "dbg.log"}));
@@ -380,7 +373,6 @@ TEST_F(FileLogTest, TextLengthLimit)
     dev.Open();
     dev.Log("T::f", 1, E_ERROR, std::string(15259, 'a').c_str());
     dev.Log("T::f", 1, E_ERROR, std::string(15260, 'b').c_str());
-    dev.Flush();
     const auto lines = Lines(Day() / "LogDef.log");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), 19 + std::string(" E_ERROR T::f:1 ").size() + 15259);
@@ -399,7 +391,7 @@ TEST_F(FileLogTest, UnwritableFolderIsReportedAndLinesDropped)
     EXPECT_EQ(out, "日志文件:" + blocker.string() + "/2013-05-07/LogDef.log 打开失败, ERRNO:20\n");
 }
 
-TEST_F(FileLogTest, CloseFlushesAndTheNextLineReopens)
+TEST_F(FileLogTest, CloseClosesAndTheNextLineReopens)
 {
     ClockedFileDev dev;
     Init(dev, {});
@@ -428,7 +420,6 @@ TEST_F(FileLogTest, ThreadsRollingTogetherLoseNothing)
         });
     for (auto& th : threads)
         th.join();
-    dev.Flush();
     // Every line once, none torn; every rolled-over file went over the limit.
     std::set<std::string> seen;
     std::size_t lines = 0, files = 0, bytes = 0;

@@ -179,6 +179,32 @@ TEST_F(LoggerTest, ConsoleLinesAndStartStop)
     EXPECT_EQ(Captured([&] { m_log->Log("T::f", 10, E_ERROR, "held back"); }), "");
 }
 
+// Callers ask before they build a costly text (the broadcast connection
+// prints whole packets at E_PROINFO): the answer follows the devices' levels
+// and the gate.
+TEST_F(LoggerTest, IsLevelOnFollowsTheDevicesAndTheGate)
+{
+    Captured([&] {
+        Init({{"type", "c, n, bad"},
+              {"c.device", "console"},
+              {"c.level", "E_NOTICE"},
+              {"n.device", "netlog"},
+              {"n.level", "E_ERROR"},
+              {"bad.device", "console"}});
+    });
+    EXPECT_FALSE(m_log->IsLevelOn(E_ERROR));   // not started
+    Captured([&] { m_log->Start(); });
+    EXPECT_TRUE(m_log->IsLevelOn(E_ERROR));
+    EXPECT_TRUE(m_log->IsLevelOn(E_NOTICE));
+    for (int level : {0, 2, 4, 5, 6, 7, 8, 9, 31, 40, -1})
+        EXPECT_FALSE(m_log->IsLevelOn(static_cast<VELL_LOG_LEVEL>(level))) << level;
+    m_log->Stop();
+    EXPECT_FALSE(m_log->IsLevelOn(E_ERROR));
+    m_log->Finish();
+    Captured([&] { m_log->Start(); });
+    EXPECT_FALSE(m_log->IsLevelOn(E_ERROR));   // no devices left
+}
+
 TEST_F(LoggerTest, PublishesToSubscribers)
 {
     Collector a, b;

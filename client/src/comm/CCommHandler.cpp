@@ -65,15 +65,14 @@ int ReportUnusableConfig(const std::string& path, const std::string& reason)
 
 } // namespace
 
-CCommHandler::CCommHandler() : m_config(std::make_unique<CConfigImpl>())
+CCommHandler::CCommHandler()
+    : m_config(std::make_unique<CConfigImpl>()), m_receivers(std::make_shared<const Receivers>())
 {
 }
 
 CCommHandler::~CCommHandler()
 {
     Finish();
-    std::lock_guard<std::mutex> g(m_receiverLock);
-    m_receivers.clear();
 }
 
 int CCommHandler::OnCpConnect(const unsigned& key)
@@ -236,27 +235,29 @@ void CCommHandler::RegisterReceiver(CPacketReceiver* receiver)
     if (!receiver)
         return;
     std::lock_guard<std::mutex> g(m_receiverLock);
-    if (std::find(m_receivers.begin(), m_receivers.end(), receiver) == m_receivers.end())
-        m_receivers.push_back(receiver);
+    std::shared_ptr<const Receivers> now = m_receivers.load();
+    if (std::find(now->begin(), now->end(), receiver) != now->end())
+        return;
+    auto next = std::make_shared<Receivers>(*now);
+    next->push_back(receiver);
+    m_receivers.store(std::move(next));
 }
 
 std::size_t CCommHandler::ReceiverCount() const
 {
-    std::lock_guard<std::mutex> g(m_receiverLock);
-    return m_receivers.size();
+    return m_receivers.load()->size();
 }
 
 int CCommHandler::Forward(CPacket& packet, const unsigned& key)
 {
     if (key >= 7)
         return -1;
-    Log()->Log("CommHandler::CCommHandler::Forward", __LINE__, E_ERROR, 0, "ApiName:%s", packet.GetCmdID().c_str());
-    std::vector<CPacketReceiver*> receivers;
-    {
-        std::lock_guard<std::mutex> g(m_receiverLock);
-        receivers = m_receivers;
-    }
-    for (CPacketReceiver* r : receivers)
+    // A pair packet's name is logged in place; other packets name a copy.
+    const auto* pairs = dynamic_cast<const CPairPacket*>(&packet);
+    Log()->Log("CommHandler::CCommHandler::Forward", __LINE__, E_ERROR, 0, "ApiName:%s",
+               pairs ? pairs->CmdId().c_str() : packet.GetCmdID().c_str());
+    const std::shared_ptr<const Receivers> receivers = m_receivers.load();
+    for (CPacketReceiver* r : *receivers)
         r->OnRecvPacket(packet);
     return 0;
 }

@@ -34,14 +34,16 @@
 //   The program calls Finish explicitly before the logger goes; the
 //   destructor calls it again (a no-op then).
 // Threading: everything but Forward on the user-interface thread; Forward on
-// the selector thread.  The receiver list is guarded by a lock and copied
-// before the receivers are called.
+// the selector thread.  The receiver list is replaced whole by
+// RegisterReceiver (under a lock) and read by Forward without one: a packet
+// goes to the receivers registered when it arrived.
 #pragma once
 
 #include "CPacketReceiver.h"
 #include "CProtocolCpMgr.h"
 #include "CTcpShortCpCli.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -112,8 +114,9 @@ private:
     std::unique_ptr<CTcpShortCpCli<CProcessInterfaceB5C>> m_b5c;
     std::unique_ptr<CTcpShortCpCli<CProcessInterfaceB6C>> m_b6c;
     std::string m_appFolder;
-    mutable std::mutex m_receiverLock;
-    std::vector<CPacketReceiver*> m_receivers;
+    using Receivers = std::vector<CPacketReceiver*>;
+    std::mutex m_receiverLock;   // serialises RegisterReceiver
+    std::atomic<std::shared_ptr<const Receivers>> m_receivers;
     bool m_timerMgrStarted = false;
 };
 

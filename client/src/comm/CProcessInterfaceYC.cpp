@@ -163,7 +163,7 @@ int CProcessInterfaceYC::OnPacket(const char* data, std::size_t len)
         CVellGuard g(m_mutex);
         m_idleTicks = 0;
     }
-    const std::string cmd = packet.GetCmdID();
+    const std::string& cmd = packet.CmdId();
     if (cmd == "RspLogin") {
         OnRspLogin(packet);
     } else if (cmd == "ConnectTest") {
@@ -171,7 +171,9 @@ int CProcessInterfaceYC::OnPacket(const char* data, std::size_t len)
     } else if (cmd == "ConnectTestRsp") {
         // heartbeat answered
     } else {
-        Log()->Log("CProcessInterfaceYC::OnPacket", __LINE__, E_PROINFO, 0, "YC %s", packet.Print("=", "#").c_str());
+        // The whole packet is printed only when a device writes the level.
+        if (Log()->IsLevelOn(E_PROINFO))
+            Log()->Log("CProcessInterfaceYC::OnPacket", __LINE__, E_PROINFO, 0, "YC %s", packet.Print("=", "#").c_str());
         OnRecvPacket(packet);
     }
     return 0;

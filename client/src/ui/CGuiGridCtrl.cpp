@@ -1,6 +1,7 @@
 #include "CGuiGridCtrl.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "CDC.h"
 #include "GbkText.h"
@@ -112,17 +113,23 @@ void CGuiGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if (CFont* font = GetFont())
         pDC->SelectObject(font);
 
+    // Cells scrolled out of the painted area are not drawn (a context
+    // without an area draws every cell).
+    CRect visible;
+    pDC->GetClipBox(&visible);
+    if (visible.right <= visible.left)
+        visible.SetRect(INT_MIN, 0, INT_MAX, 0);
     const int columns = GetColumnCount();
     int x = rcRow.left;
     for (int col = 0; col < columns; ++col) {
-        LVCOLUMN lvc{};
-        lvc.mask = LVCF_FMT;
-        GetColumn(col, &lvc);
         const int w = GetColumnWidth(col);
         CRect cell(x + 5, rcRow.top, x + w - 5, rcRow.bottom);
         x += w;
-        if (cell.right <= cell.left)
+        if (cell.right <= cell.left || cell.right <= visible.left || cell.left >= visible.right)
             continue;
+        LVCOLUMN lvc{};
+        lvc.mask = LVCF_FMT;
+        GetColumn(col, &lvc);
         const UINT format = CGuiGridHeaderCtrl::FormatOfAlignment(lvc.fmt);
         CString s = GetItemText(row, col);
         if (col == 0)

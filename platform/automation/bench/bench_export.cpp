@@ -153,5 +153,6 @@ int main(int argc, char** argv)
     std::error_code ec;
     std::filesystem::remove_all(g_folder, ec);
     benchmark::Shutdown();
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

@@ -105,5 +105,6 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "speed of quotation decode / copy baseline", "BM_QuoteCopyBaseline", "BM_QuoteDecode", 0);
     PrintRatio(reporter, "speed of trade encode+decode / copy baseline", "BM_TradeCopyBaseline",
                "BM_TradeEncodeDecode", 0);
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

@@ -32,6 +32,8 @@ public:
     const char* Encode(unsigned int& len) override;
     int Decode(const char* data, unsigned int len) override;
     std::string GetCmdID() const override { return m_cmdId; }
+    // The command id without a copy.
+    const std::string& CmdId() const { return m_cmdId; }
     void SetCmdID(const std::string& cmdId) { m_cmdId = cmdId; }
 
     int AddParameter(const std::string& key, const std::string& value);
@@ -67,12 +69,14 @@ public:
     int RemoveParameter(const std::string& key);
     std::vector<std::string> GetKeys() const;
     std::size_t ParameterCount() const { return m_params.size(); }
+    // The parameters in wire order (a decoded packet may repeat a key; the
+    // accessors above read its first one).
+    using Param = std::pair<std::string, std::string>;
+    const std::vector<Param>& Parameters() const { return m_params; }
     void ClearParameters() { m_params.clear(); }
     std::string Print(const std::string& pairSep = "=", const std::string& itemSep = "#") const;
 
 protected:
-    using Param = std::pair<std::string, std::string>;
-
     const std::string* Find(const std::string& key) const;
     // Appends the parameters in wire form.
     void EncodeParams(std::string& out) const;

@@ -2,11 +2,13 @@
 // of the size given on the command line holding what a login window holds,
 // built in plain Qt code: a banner picture, three labelled entries, a captcha
 // picture and four buttons, in the program's Chinese dialog font, placed by
-// that font's metrics as a dialog template is.  At the dialog's first paint
-// it writes "shown dialog <width> <height> <resident kB>" to standard output,
-// then ends by itself.
+// that font's metrics as a dialog template is.  With --empty the dialog is
+// left empty (no control, no font set up): the smallest Qt program with a
+// window, the second memory baseline.  At the dialog's first paint it writes
+// "shown dialog <width> <height> <resident kB>" to standard output, then ends
+// by itself.
 //
-//   bench_bare_dialog <width> <height>
+//   bench_bare_dialog <width> <height> [--empty]
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -137,9 +139,11 @@ int main(int argc, char** argv)
 {
     const int width = argc > 1 ? std::atoi(argv[1]) : 400;
     const int height = argc > 2 ? std::atoi(argv[2]) : 300;
+    const bool empty = argc > 3 && std::strcmp(argv[3], "--empty") == 0;
     QApplication app(argc, argv);
     BareDialog dialog;
     dialog.resize(width, height);
-    FillLikeALoginWindow(dialog);
+    if (!empty)
+        FillLikeALoginWindow(dialog);
     return dialog.exec() == QDialog::Accepted ? 0 : 1;
 }

@@ -99,5 +99,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatio(reporter, "dialog from script / QDialog in code", "BM_DialogFromScript", "BM_QDialogInCode", 2.0);
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

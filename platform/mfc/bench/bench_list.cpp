@@ -1,9 +1,11 @@
 // Filling a 10,000-row, 8-column report list (CListCtrl: InsertItem plus
 // SetItemText per cell, then the event-loop turn and the window painted)
-// against filling a plain QTableWidget with the same texts in the same run
-// (WndPlainTableFill.h).  Each side's window is made, shown and painted
-// before its clock starts.  Prints the ratio of the medians of five
-// repetitions run interleaved; the layer's target is at most 1.5.
+// against a QTableView over a plain table model given the same texts, in the
+// same run (PlainModelFill, WndPlainTableFill.h): the layer's list is such a
+// view over a model of texts, so the ratio is the layer's own cost.  Each
+// side's window is made, shown and painted before its clock starts.  Prints
+// the ratio of the medians of five repetitions run interleaved (the layer's
+// target is at most 1.5) and the machine's cost of one log line written.
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
@@ -69,14 +71,14 @@ void BM_CListCtrlFill(benchmark::State& state)
     }
 }
 
-void BM_QTableWidgetFill(benchmark::State& state)
+void BM_PlainModelFill(benchmark::State& state)
 {
-    static const wndtest::PlainTableFill fill(Texts(), kColumnWidth);
-    wndtest::RunPlainTableFill(state, fill);
+    static const wndtest::PlainModelFill fill(Texts(), kColumnWidth);
+    wndtest::RunPlainModelFill(state, fill);
 }
 
 BENCHMARK(BM_CListCtrlFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_QTableWidgetFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PlainModelFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
@@ -90,6 +92,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatio(reporter, "CListCtrl fill / QTableWidget fill", "BM_CListCtrlFill", "BM_QTableWidgetFill", 1.5);
+    PrintRatio(reporter, "CListCtrl fill / QTableView over a plain model", "BM_CListCtrlFill", "BM_PlainModelFill",
+               1.5);
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

@@ -219,5 +219,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatio(reporter, "40-control page from script / same widgets in code", "BM_PageFromScript", "BM_PageInCode", 1.5);
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

@@ -38,6 +38,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LogWriteCost.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -372,5 +374,6 @@ int main(int argc, char** argv)
     PrintRatio("broadcasts decoded and handed over", "decode", kBroadcastTarget, "300000/s", 1.0);
     PrintRatio("broadcasts over the connection (wall clock)", "stream", kBroadcastTarget, "300000/s", 1.0);
     PrintRatio("broadcasts over the connection (per CPU second)", "stream_cpu", kBroadcastTarget, "300000/s", 1.0);
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

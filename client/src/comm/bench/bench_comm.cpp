@@ -117,5 +117,6 @@ int main(int argc, char** argv)
         return 1;
     PrintRatio(reporter, "speed of the broadcast hand-over / decoding alone", "BM_BroadcastDecodeOnly",
                "BM_BroadcastHandOver", 0);
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

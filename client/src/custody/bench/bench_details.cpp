@@ -141,5 +141,6 @@ int main(int argc, char** argv)
                1.5);
     mfc::SetAppFolder("");
     std::filesystem::remove_all(folder, ec);
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

@@ -122,5 +122,6 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "history answer decoded into the grid / plain table fill of 1,000 rows",
                "BM_HistoryDecodeAndFill", "BM_PlainTableFill", 1.5);
     benchmark::Shutdown();
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

@@ -84,10 +84,8 @@ void CHJTranHandler::InitNotifyLists()
 
 int CHJTranHandler::FindQuotationLocked(const std::string& instID) const
 {
-    for (std::size_t i = 0; i < m_quotations.size(); ++i)
-        if (m_quotations[i].instID == instID)
-            return static_cast<int>(i);
-    return -1;
+    const auto it = m_quotationIndex.find(instID);
+    return it == m_quotationIndex.end() ? -1 : it->second;
 }
 
 int CHJTranHandler::FindInstStateLocked(const std::string& instID) const
@@ -138,7 +136,9 @@ int CHJTranHandler::AddQuotation(const tagQuotation& quotation)
 {
     std::lock_guard<std::mutex> g(m_cacheLock);
     m_quotations.push_back(quotation);
-    return static_cast<int>(m_quotations.size()) - 1;
+    const int index = static_cast<int>(m_quotations.size()) - 1;
+    m_quotationIndex.emplace(quotation.instID, index);   // the first entry of a code stays the one found
+    return index;
 }
 
 int CHJTranHandler::InstStateCount() const
@@ -311,6 +311,7 @@ void CHJTranHandler::ClearCaches()
 {
     std::lock_guard<std::mutex> g(m_cacheLock);
     m_quotations.clear();
+    m_quotationIndex.clear();
     m_deferDeliveryQuotations.clear();
     m_products.clear();
     m_varieties.clear();

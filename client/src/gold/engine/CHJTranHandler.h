@@ -47,6 +47,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CBroadcastPacket;
@@ -212,6 +213,7 @@ private:
 
     mutable std::mutex m_cacheLock;   // every member below
     std::vector<tagQuotation> m_quotations;
+    std::unordered_map<std::string, int> m_quotationIndex;   // instID -> its first entry
     std::vector<tagDeferDeliveryQuotation> m_deferDeliveryQuotations;
     std::vector<ProdInfo> m_products;
     std::vector<VarietyInfo> m_varieties;

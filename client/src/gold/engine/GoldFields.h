@@ -27,8 +27,10 @@
 #include "CPairPacket.h"
 #include "HashtableMsg.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace gold {
 
@@ -43,6 +45,7 @@ enum class EFieldType : unsigned char { Text, Int, Double, List, Table };
 template <class R>
 struct FieldDesc {
     const char* key = nullptr;
+    std::size_t keyLength = 0;   // of key
     EFieldType type = EFieldType::Text;
     bool readOnly = false;
     std::string R::* text = nullptr;
@@ -57,6 +60,7 @@ constexpr FieldDesc<R> Describe(const char* key, std::string R::* m, bool readOn
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Text;
     d.readOnly = readOnly;
     d.text = m;
@@ -68,6 +72,7 @@ constexpr FieldDesc<R> Describe(const char* key, int R::* m, bool readOnly = fal
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Int;
     d.readOnly = readOnly;
     d.integer = m;
@@ -79,6 +84,7 @@ constexpr FieldDesc<R> Describe(const char* key, double R::* m, bool readOnly = 
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Double;
     d.readOnly = readOnly;
     d.number = m;
@@ -90,6 +96,7 @@ constexpr FieldDesc<R> Describe(const char* key, ArrayListMsg R::* m, bool readO
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::List;
     d.readOnly = readOnly;
     d.list = m;
@@ -101,6 +108,7 @@ constexpr FieldDesc<R> Describe(const char* key, HashtableMsg R::* m, bool readO
 {
     FieldDesc<R> d;
     d.key = key;
+    d.keyLength = std::char_traits<char>::length(key);
     d.type = EFieldType::Table;
     d.readOnly = readOnly;
     d.table = m;
@@ -133,6 +141,34 @@ void UnpackFields(const CPairPacket& packet, R& record, std::span<const FieldDes
         case EFieldType::Double: packet.GetParameterVal(f.key, record.*(f.number)); break;
         case EFieldType::List: packet.GetParameterVal(f.key, record.*(f.list)); break;
         case EFieldType::Table: packet.GetParameterVal(f.key, record.*(f.table)); break;
+        }
+    }
+}
+
+// For each descriptor of a table whose keys all differ, the packet's value
+// under its key -- the first parameter of that key, as UnpackFields reads
+// it -- or null when the packet lacks the key.  One pass over the packet
+// when it carries its keys in the table's order (as the front end sends
+// them), so a caller can find the values first and copy them in later
+// (under a lock) in a short step of its own.
+template <class R>
+void FindFieldValues(const CPairPacket& packet, std::span<const FieldDesc<R>> fields, const std::string** values)
+{
+    const std::size_t n = fields.size();
+    for (std::size_t i = 0; i < n; ++i)
+        values[i] = nullptr;
+    if (n == 0)
+        return;
+    std::size_t next = 0;   // the descriptor after the last one found
+    for (const CPairPacket::Param& param : packet.Parameters()) {
+        const std::string_view key(param.first);
+        for (std::size_t k = 0, i = next; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+            if (key == std::string_view(fields[i].key, fields[i].keyLength)) {
+                if (values[i] == nullptr)
+                    values[i] = &param.second;
+                next = i + 1 == n ? 0 : i + 1;
+                break;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "CBroadcastPacket.h"
 #include "HJSessionInfo.h"
+#include "GoldFields.h"
 #include "ZipQuotation.h"
 
 #include <unordered_map>
@@ -109,7 +110,7 @@ int CHJTranHandler::OnRecvPacket(CPacket& packet)
     if (!pairs)
         return 0;
     const auto& index = DispatchIndex();
-    auto it = index.find(pairs->GetCmdID());
+    auto it = index.find(pairs->CmdId());
     if (it == index.end())
         return 0;
     // Handlers only read the packet: a broadcast packet is handed on as it
@@ -211,11 +212,21 @@ int CHJTranHandler::UpdateQuotation(CBroadcastPacket& packet)
     }
     if (packet.ParameterCount() <= 2)
         return -1;
+    // The plain form, as tagQuotation::UnpackPairs reads it: the values are
+    // found outside the lock and only copied in under it, so the board's
+    // reads are not held up by the search.  (Every field is a text.)
+    const auto fields = tagQuotation::Fields();
+    thread_local std::vector<const std::string*> values;
+    values.resize(fields.size());
+    gold::FindFieldValues(packet, fields, values.data());
     std::lock_guard<std::mutex> g(m_cacheLock);
     const int index = FindQuotationLocked(instID);
     if (index == -1)
         return -1;
-    m_quotations[static_cast<std::size_t>(index)].UnpackPairs(packet);
+    tagQuotation& entry = m_quotations[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (values[i] != nullptr)
+            entry.*(fields[i].text) = *values[i];
     return index;
 }
 

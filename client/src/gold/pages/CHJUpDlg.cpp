@@ -162,7 +162,12 @@ void CHJUpDlg::LoadRows(bool firstLoad)
 
 int CHJUpDlg::FindRow(const CString& code) const
 {
-    const auto it = m_rowOfCode.find(CStringToStd(code));
+    return FindRow(CStringToStd(code));
+}
+
+int CHJUpDlg::FindRow(const std::string& code) const
+{
+    const auto it = m_rowOfCode.find(code);
     if (it != m_rowOfCode.end() && it->second < m_gridQuotation.GetItemCount())
         return it->second;
     return -1;
@@ -179,7 +184,7 @@ void CHJUpDlg::ApplyQuotation(int index)
     tagQuotation q;
     if (!theHJTranHandler.GetQuotation(index, q))
         return;
-    const int row = FindRow(CString(q.instID.c_str()));
+    const int row = FindRow(q.instID);
     if (row < 0)
         return;
     const int count = static_cast<int>(m_columns.size());
@@ -203,7 +208,7 @@ void CHJUpDlg::ApplyInstState(int index)
     StringPair state;
     if (!theHJTranHandler.GetInstState(index, state))
         return;
-    const int row = FindRow(CString(state.first.c_str()));
+    const int row = FindRow(state.first);
     if (row >= 0)
         m_gridQuotation.SetItemText(row, 3, InstStateText(state.second));
 }

@@ -72,6 +72,7 @@ public:
     void LoadRows(bool firstLoad);
     // The row whose code (position 1) is code; -1 when none.
     int FindRow(const CString& code) const;
+    int FindRow(const std::string& code) const;
     void ShowDepth();
     void RefreshAllStates();
     void RefreshAllQuotations();

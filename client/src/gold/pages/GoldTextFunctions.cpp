@@ -55,8 +55,50 @@ std::string Group(const std::string& digits)
     return out;
 }
 
+// The common shape, a number with at most two decimals ([-]digits[.d[d]],
+// as IsNumberText accepts it), written straight as the steps below would
+// write it: sign, grouped integer digits as sent, two decimals.  False for
+// any other text.
+bool FormatShortMoney(const std::string& text, std::string& out)
+{
+    const std::size_t n = text.size();
+    const std::size_t begin = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (n <= begin)
+        return false;
+    std::size_t point = n;
+    for (std::size_t i = begin; i < n; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            continue;
+        if (c != '.' || point != n || i == 0 || i == n - 1)
+            return false;
+        point = i;
+    }
+    const std::size_t decimals = point < n ? n - point - 1 : 0;
+    if (decimals > 2)   // rounded below
+        return false;
+    const std::size_t digits = point - begin;
+    out.clear();
+    out.reserve(n + digits / 3 + 3);
+    out.append(text, 0, begin);
+    if (digits == 0)
+        out += '0';
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i != 0 && (digits - i) % 3 == 0)
+            out += ',';
+        out += text[begin + i];
+    }
+    out += '.';
+    out.append(text, point < n ? point + 1 : n, decimals);
+    out.append(2 - decimals, '0');
+    return true;
+}
+
 std::string FormatMoneyText(const std::string& text, bool emptyAsZero)
 {
+    std::string quick;
+    if (FormatShortMoney(text, quick))
+        return quick;
     if (text.find('E') != std::string::npos) {
         const std::string expanded = gold::ExpandExponent(text);
         if (expanded == text || !IsNumberText(CString(expanded.c_str())))
@@ -217,7 +259,12 @@ bool IsNumberText(const CString& text)
 
 CString FormatMoney(const CString& amount, bool emptyAsZero)
 {
-    return CString(FormatMoneyText(amount.GetString(), emptyAsZero).c_str());
+    return CString(FormatMoneyText(amount.GetString(), emptyAsZero));
+}
+
+std::string FormatMoneyStd(const std::string& amount, bool emptyAsZero)
+{
+    return FormatMoneyText(amount, emptyAsZero);
 }
 
 void SplitCString(const CString& text, const CString& separator, CStringArray& out)

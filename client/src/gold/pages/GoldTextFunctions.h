@@ -32,6 +32,7 @@
 //   AppendStringPair(list, a, b) appends {a, b}
 //   CStringToStd(s)              the same bytes as a standard string
 //   FormatDate8Std(s)            FormatGoldDate on a standard string
+//   FormatMoneyStd(s, emptyAsZero)  FormatMoney on a standard string
 //   AddCondition(key, value, list)  appends {key, value} to a query's conditions
 //
 // Threading: plain functions; any thread.
@@ -57,6 +58,7 @@ void SplitToInts(const CString& text, const CString& separator, std::vector<int>
 void AppendStringPair(std::vector<StringPair>& list, const std::string& first, const std::string& second);
 std::string CStringToStd(const CString& text);
 std::string FormatDate8Std(const std::string& text);
+std::string FormatMoneyStd(const std::string& amount, bool emptyAsZero);
 void AddCondition(const std::string& key, const std::string& value, std::vector<StringPair>& list);
 
 namespace gold {

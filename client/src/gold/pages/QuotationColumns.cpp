@@ -38,9 +38,10 @@ const FieldShown kFields[] = {
 };
 static_assert(sizeof(kFields) / sizeof(kFields[0]) == CQuotationColumns::kAllColumnCount - 4);
 
+// The text up to a zero byte, as a C string reads it.
 CString Amount(const std::string& text)
 {
-    return FormatMoney(CString(text.c_str()), true);
+    return CString(FormatMoneyStd(text.c_str(), true));
 }
 
 std::vector<CString> SplitTexts(const CString& text)

@@ -83,5 +83,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     PrintRatio(reporter, "questionnaire page from script / same controls in code", "BM_QuestionnaireFromScript",
                "BM_QuestionnaireInCode", 1.5);
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

@@ -3,13 +3,19 @@
 //
 //  * start to login window: wall time from starting QuorinClient until its
 //    login window reports its first paint, against bench_bare_dialog
-//    reporting the first paint of one empty dialog of the login window's
-//    size.  Medians of several alternating runs.
+//    reporting the first paint of a dialog of the login window's size that
+//    holds what the login window holds (banner and captcha pictures,
+//    labels, entries and buttons in the program's Chinese dialog font, built
+//    in plain Qt code).  Medians of several alternating runs.
 //  * resident memory at the main window: VmRSS of bench_startup_main (the
 //    program logging in to the simulated front end as a user would) with
 //    the main window and its first page shown and painted, against the bare
-//    program's VmRSS at its dialog's first paint; beside it, the program's
-//    VmRSS once it has opened and painted the gold page.
+//    program's VmRSS at its dialog's first paint, and against the bare
+//    program showing an empty dialog of the same size (--empty: no control,
+//    no font set up), the smallest Qt program with a window; beside them,
+//    the program's VmRSS once it has opened and painted the gold page.
+//
+// Then the machine's cost of one log line written through (LogWriteCost.h).
 //
 // Both client processes run from a scratch run folder laid out like
 // scripts/run-client's (the program, res/, skin/ and the Config.ini that the
@@ -34,6 +40,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "LogWriteCost.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -213,11 +221,14 @@ int main(int argc, char** argv)
     } else {
         const std::vector<std::string> size = {std::to_string(warm->width), std::to_string(warm->height)};
         RunUntilShown(bare, size, "", "dialog");
-        std::vector<double> clientTimes, bareTimes, bareRss, clientCpu, bareCpu;
+        std::vector<std::string> emptySize = size;
+        emptySize.push_back("--empty");
+        std::vector<double> clientTimes, bareTimes, bareRss, emptyRss, clientCpu, bareCpu;
         for (int i = 0; i < runs && result == 0; ++i) {
             const auto c = RunUntilShown(client, {}, run.string(), "login");
             const auto b = RunUntilShown(bare, size, "", "dialog");
-            if (!c || !b) {
+            const auto e = RunUntilShown(bare, emptySize, "", "dialog");
+            if (!c || !b || !e) {
                 result = Fail("a run did not show its window");
                 break;
             }
@@ -226,6 +237,7 @@ int main(int argc, char** argv)
             clientCpu.push_back(c->cpuSeconds);
             bareCpu.push_back(b->cpuSeconds);
             bareRss.push_back(static_cast<double>(b->residentKb));
+            emptyRss.push_back(static_cast<double>(e->residentKb));
         }
         std::vector<double> mainRss, goldRss;
         for (int i = 0; i < 3 && result == 0; ++i) {
@@ -248,13 +260,19 @@ int main(int argc, char** argv)
             const double cc = Median(clientCpu), bc = Median(bareCpu);
             std::printf("%-44s %8.1fms %8.1fms %7.2fx %7s\n", "  its CPU time (user + system)", cc * 1e3, bc * 1e3,
                         bc > 0 ? cc / bc : 0.0, "");
+            const double er = Median(emptyRss), gr = Median(goldRss);
             std::printf("%-44s %8.0fkB %8.0fkB %7.2fx %7s\n", "resident memory, main window after the login", mr,
                         br, br > 0 ? mr / br : 0.0, "<= 2x");
-            std::printf("%-44s %8.0fkB %8.0fkB %7.2fx %7s\n", "resident memory, gold page open", Median(goldRss), br,
-                        br > 0 ? Median(goldRss) / br : 0.0, "-");
+            std::printf("%-44s %8.0fkB %8.0fkB %7.2fx %7s\n", "  against the bare Qt empty dialog", mr, er,
+                        er > 0 ? mr / er : 0.0, "-");
+            std::printf("%-44s %8.0fkB %8.0fkB %7.2fx %7s\n", "resident memory, gold page open", gr, br,
+                        br > 0 ? gr / br : 0.0, "-");
+            std::printf("%-44s %8.0fkB %8.0fkB %7.2fx %7s\n", "  against the bare Qt empty dialog", gr, er,
+                        er > 0 ? gr / er : 0.0, "-");
         }
     }
     Stop(sim);
+    benchsupport::PrintLogWriteCost();
     fs::remove_all(run, ec);
     return result;
 }

@@ -1,8 +1,8 @@
-// Filling a 10,000-row grid through CGuiGridCtrl against filling the
-// toolkit's plain item table with the same rows (the windowing layer's
-// baseline), in the same run: each fill ends when the view knows every row
-// and the window is painted.  Prints the ratio of the two times
-// (target: at most 1.5).
+// Filling a 10,000-row grid through CGuiGridCtrl against the toolkit's plain
+// table view over a plain table model given the same rows (PlainModelFill,
+// WndPlainTableFill.h), in the same run: each fill ends when the view knows
+// every row and the window is painted.  Prints the ratio of the two times
+// (target: at most 1.5) and the machine's cost of one log line written.
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
@@ -44,9 +44,9 @@ const Rows& Data()
     return rows;
 }
 
-const wndtest::PlainTableFill& Baseline()
+const wndtest::PlainModelFill& Baseline()
 {
-    static const wndtest::PlainTableFill fill(Data().gbk, kColumnWidth);
+    static const wndtest::PlainModelFill fill(Data().gbk, kColumnWidth);
     return fill;
 }
 
@@ -74,14 +74,14 @@ void BM_GuiGridFill(benchmark::State& state)
 }
 BENCHMARK(BM_GuiGridFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void BM_PlainTableFill(benchmark::State& state)
+void BM_PlainModelFill(benchmark::State& state)
 {
     const wndtest::PaintingCheck painting(state);
-    const wndtest::PlainTableFill& baseline = Baseline();
+    const wndtest::PlainModelFill& baseline = Baseline();
     for (auto _ : state)
         benchmark::DoNotOptimize(baseline.Run(CSize(640, 480), CRect(0, 0, 620, 460)));
 }
-BENCHMARK(BM_PlainTableFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PlainModelFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
@@ -94,8 +94,9 @@ int main(int argc, char** argv)
     Baseline();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "CGuiGridCtrl / plain table fill of 10,000 rows", "BM_GuiGridFill", "BM_PlainTableFill",
-               1.5);
+    PrintRatio(reporter, "CGuiGridCtrl / plain view over a plain model, 10,000 rows", "BM_GuiGridFill",
+               "BM_PlainModelFill", 1.5);
+    benchsupport::PrintLogWriteCost();
     benchmark::Shutdown();
     return app.Exit(0);
 }

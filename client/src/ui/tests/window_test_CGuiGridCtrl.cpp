@@ -126,6 +126,30 @@ TEST_F(GridTest, RowTextColoursApplyToTheirRowsOnlyAndCellsKeepTheirAlignment)
     EXPECT_NEAR(centre.left - Cell(0, 2).left, Cell(0, 2).right - centre.right, 3);
 }
 
+// Scrolled sideways, a row draws the cells in view where the scroll puts
+// them (cells wholly out of view are left out).
+TEST_F(GridTest, ScrolledSidewaysDrawsTheCellsInViewInPlace)
+{
+    // The last column lies wholly right of the 360-pixel grid until scrolled.
+    grid.SetColumnWidth(2, 200);
+    grid.InsertColumn(3, "备注", LVCFMT_RIGHT, 200);
+    for (int i = 0; i < 8; ++i)
+        grid.SetItemText(i, 3, "MMMM");
+    ctltest::Pump();
+    const int offset = wndtest::ScrollListToRightEnd(grid);
+    ASSERT_GE(offset, grid.GetColumnWidth(0));   // the first column is out of view
+    const Picture img = Rows();
+    CRect last = CellText(0, 3);
+    last.OffsetRect(-offset, 0);
+    ASSERT_LE(last.right, img.Width());
+    const CRect ink = ctltest::InkNot(img, grid.m_crEvenRow, last);
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_NEAR(last.right - ink.right, 5, 2);
+    CRect middle = CellText(0, 2);
+    middle.OffsetRect(-offset, 0);
+    EXPECT_FALSE(ctltest::InkNot(img, grid.m_crEvenRow, middle).IsRectEmpty());
+}
+
 TEST_F(GridTest, HeaderKeepsItsHeightFillsItemsAndInsetsTitles)
 {
     CGuiGridHeaderCtrl& header = grid.GetGuiHeader();

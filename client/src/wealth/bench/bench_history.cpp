@@ -135,5 +135,6 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "wealth history answer decoded into the grid / plain table fill",
                "BM_HistoryGridDecodeAndFill", "BM_PlainTableFill", 1.5);
     benchmark::Shutdown();
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

@@ -141,12 +141,13 @@ struct CDC::Impl {
         recorder->ops.push_back(std::move(op));
     }
 
-    void textLine(int x, int y, const QString& s, const QFontMetrics& fm)
+    /// width: the text's width when the caller has measured it, else -1.
+    void textLine(int x, int y, const QString& s, const QFontMetrics& fm, int width = -1)
     {
         if (!p)
             return;
         if (st.bkMode == OPAQUE)
-            p->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), gdi::toQColor(st.bk));
+            p->fillRect(QRect(x, y, width >= 0 ? width : fm.horizontalAdvance(s), fm.height()), gdi::toQColor(st.bk));
         p->setPen(gdi::toQColor(st.text));
         p->drawText(QPoint(x, y + fm.ascent()), s);
     }

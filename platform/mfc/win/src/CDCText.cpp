@@ -151,14 +151,17 @@ int CDC::DrawText(const char* text, int count, LPRECT rect, unsigned format)
         d->p->save();
         d->p->setClipRect(gdi::toQRect(*rect), d->p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
+    // A line's width costs a shaping of its text: it is measured only where
+    // the line is centred, right-aligned or drawn on an opaque background.
+    const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     for (const QString& l : lines) {
-        const int w = fm.horizontalAdvance(l);
+        const int w = aligned || d->st.bkMode == OPAQUE ? fm.horizontalAdvance(l) : -1;
         int x = rect->left;
         if (format & DT_CENTER)
             x = rect->left + (width - w) / 2;
         else if (format & DT_RIGHT)
             x = rect->right - w;
-        d->textLine(x, y, l, fm);
+        d->textLine(x, y, l, fm, w);
         y += lineH;
     }
     if (clip)
@@ -205,7 +208,7 @@ bool CDC::TextOut(int x, int y, const char* text, int count)
     }
     if (!d->p)
         return false;
-    d->textLine(left, top, s, fm);
+    d->textLine(left, top, s, fm, w);
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "ListModel.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
+#include <QTimer>
 #include <QPainter>
 
 #include "GdiHandles.h"
@@ -69,8 +72,47 @@ void ListModel::ScheduleFlush()
         Qt::QueuedConnection);
 }
 
+void ListModel::NoteChanged(int row, int col)
+{
+    if (m_changedTop < 0) {
+        m_changedTop = m_changedBottom = row;
+        m_changedLeft = m_changedRight = col;
+    } else {
+        m_changedTop = std::min(m_changedTop, row);
+        m_changedBottom = std::max(m_changedBottom, row);
+        m_changedLeft = std::min(m_changedLeft, col);
+        m_changedRight = std::max(m_changedRight, col);
+    }
+    if (m_changedQueued)
+        return;
+    m_changedQueued = true;
+    // The next turn of the event loop, or once the last notice is a repaint
+    // interval old: texts rewritten many times a second (the quotation
+    // board) repaint the view about as often as a screen shows it.
+    const qint64 since = m_lastChanged.isValid() ? m_lastChanged.elapsed() : kRepaintIntervalMs;
+    QTimer::singleShot(since >= kRepaintIntervalMs ? 0 : int(kRepaintIntervalMs - since), this, [this] {
+        m_changedQueued = false;
+        FlushChanged();
+    });
+}
+
+void ListModel::FlushChanged()
+{
+    if (m_changedTop < 0)
+        return;
+    const int bottom = std::min(m_changedBottom, m_announced - 1);
+    const int right = std::min(m_changedRight, int(m_cols.size()) - 1);
+    const int top = m_changedTop, left = m_changedLeft;
+    m_changedTop = m_changedBottom = m_changedLeft = m_changedRight = -1;
+    if (top <= bottom && left <= right) {
+        m_lastChanged.start();
+        emit dataChanged(index(top, left), index(bottom, right));
+    }
+}
+
 void ListModel::Flush()
 {
+    FlushChanged();
     const int n = int(m_rows.size());
     if (m_announced >= n)
         return;
@@ -112,6 +154,7 @@ bool ListModel::Remove(int at)
 
 void ListModel::Clear()
 {
+    FlushChanged();
     beginResetModel();
     m_rows.clear();
     m_announced = 0;
@@ -121,6 +164,7 @@ void ListModel::Clear()
 void ListModel::InsertColumn(int at, ListColumn col)
 {
     at = std::clamp(at, 0, int(m_cols.size()));
+    FlushChanged();
     beginInsertColumns(QModelIndex(), at, at);
     m_cols.insert(m_cols.begin() + at, std::move(col));
     for (ListRow& r : m_rows)
@@ -133,6 +177,7 @@ bool ListModel::RemoveColumn(int at)
 {
     if (at < 0 || at >= int(m_cols.size()))
         return false;
+    FlushChanged();
     beginRemoveColumns(QModelIndex(), at, at);
     m_cols.erase(m_cols.begin() + at);
     for (ListRow& r : m_rows)
@@ -147,11 +192,12 @@ void ListModel::SetText(int row, int col, const char* text)
     ListRow& r = m_rows[size_t(row)];
     if (r.texts.size() <= size_t(col))
         r.texts.resize(std::max(size_t(col) + 1, m_cols.size()));
-    r.texts[size_t(col)] = text;
-    if (row < m_announced) {
-        const QModelIndex i = index(row, col);
-        emit dataChanged(i, i);
-    }
+    CString& cell = r.texts[size_t(col)];
+    if (cell == text)
+        return;
+    cell = text;
+    if (row < m_announced)
+        NoteChanged(row, col);
 }
 
 void ListModel::ChangedRow(int row)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -40,6 +41,10 @@ public:
     void Clear();
     void InsertColumn(int at, ListColumn col);
     bool RemoveColumn(int at);
+    /// A cell's text; the view hears of changed texts at the next turn of
+    /// the event loop, one notice over all of them, and at most once a
+    /// repaint interval (kRepaintIntervalMs); an unchanged text is not a
+    /// change.  Rows and columns change only after the view has heard.
     void SetText(int row, int col, const char* text);
     void ChangedRow(int row);
 
@@ -51,12 +56,23 @@ public:
 
 private:
     void ScheduleFlush();
+    void NoteChanged(int row, int col);
+    /// Tells the view of the texts changed since it last heard.
+    void FlushChanged();
 
     CListCtrl* m_owner;
     std::vector<ListRow> m_rows;
     std::vector<ListColumn> m_cols;
     int m_announced = 0;
     bool m_flushQueued = false;
+    // Cells changed since the view last heard: their bounding range.
+    int m_changedTop = -1;
+    int m_changedBottom = -1;
+    int m_changedLeft = -1;
+    int m_changedRight = -1;
+    bool m_changedQueued = false;
+    QElapsedTimer m_lastChanged;   // since the view last heard of changed texts
+    static constexpr qint64 kRepaintIntervalMs = 16;   // about a screen's refresh
 };
 
 class ListHeaderHost : public CWndHost<QHeaderView> {

@@ -12,6 +12,7 @@ namespace {
 
 const QEvent::Type kSendEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A1);
 const QEvent::Type kPostEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A2);
+const QEvent::Type kPostsEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A3);
 
 // A posted message.  One that is destroyed without having reached its
 // window (Qt discards the queue at the end, or the window was gone) calls
@@ -49,6 +50,18 @@ public:
     explicit SendEvent(std::shared_ptr<WndRegistry::PendingSend> s) : QEvent(kSendEvent), send(std::move(s)) {}
     ~SendEvent() override { WndRegistry::Instance().Complete(send, 0); }
     std::shared_ptr<WndRegistry::PendingSend> send;
+};
+
+// The event that delivers the messages other threads posted (m_posts).
+class PostsEvent : public QEvent {
+public:
+    PostsEvent() : QEvent(kPostsEvent) {}
+    ~PostsEvent() override
+    {
+        if (!begun)
+            WndRegistry::Instance().PostsEventDiscarded();
+    }
+    bool begun = false;
 };
 
 WndRegistry& WndRegistry::Instance()
@@ -134,8 +147,69 @@ bool WndRegistry::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Dr
 {
     if (!IsLive(hWnd))
         return false;
-    QCoreApplication::postEvent(this, new PostedMessage(hWnd, message, wParam, lParam, dropped));
+    if (IsUiThread()) {
+        QCoreApplication::postEvent(this, new PostedMessage(hWnd, message, wParam, lParam, dropped));
+        return true;
+    }
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_postLock);
+        m_posts.push_back(QueuedPost{hWnd, message, wParam, lParam, dropped});
+        if (m_postsEvents == 0) {
+            ++m_postsEvents;
+            wake = true;
+        }
+    }
+    if (wake)
+        QCoreApplication::postEvent(this, new PostsEvent);
     return true;
+}
+
+void WndRegistry::DeliverPosts()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_postLock);
+        --m_postsEvents;
+    }
+    for (;;) {
+        QueuedPost post;
+        bool more = false;
+        {
+            std::lock_guard<std::mutex> lock(m_postLock);
+            if (m_posts.empty())
+                return;
+            post = m_posts.front();
+            m_posts.pop_front();
+            // A message may open a modal loop: an event stays queued for
+            // the rest, so that loop delivers them.
+            if (!m_posts.empty() && m_postsEvents == 0) {
+                ++m_postsEvents;
+                more = true;
+            }
+        }
+        if (more)
+            QCoreApplication::postEvent(this, new PostsEvent);
+        if (post.message == WM_QUIT) {
+            QCoreApplication::exit(static_cast<int>(post.wParam));
+            return;   // the rest after the loop has ended
+        }
+        if (!DeliverQueued(post.hWnd, post.message, post.wParam, post.lParam) && post.dropped)
+            post.dropped(post.message, post.wParam, post.lParam);
+    }
+}
+
+void WndRegistry::PostsEventDiscarded()
+{
+    std::deque<QueuedPost> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_postLock);
+        if (--m_postsEvents > 0)
+            return;
+        dropped.swap(m_posts);
+    }
+    for (const QueuedPost& post : dropped)
+        if (post.dropped)
+            post.dropped(post.message, post.wParam, post.lParam);
 }
 
 void WndRegistry::Complete(const std::shared_ptr<PendingSend>& send, LRESULT result)
@@ -184,6 +258,11 @@ bool WndRegistry::event(QEvent* event)
 {
     if (event->type() == kSendEvent) {
         RunSend(static_cast<SendEvent*>(event)->send);
+        return true;
+    }
+    if (event->type() == kPostsEvent) {
+        static_cast<PostsEvent*>(event)->begun = true;
+        DeliverPosts();
         return true;
     }
     if (event->type() == kPostEvent) {

@@ -9,9 +9,14 @@
 // A send from another thread is a PendingSend: queued to the user-interface
 // thread as a Qt event of the dispatcher, and waited for on a condition.  It
 // completes when it ran, or fails (result 0) when its window is destroyed or
-// the registry shuts down first.  Posted messages are Qt events of the same
-// dispatcher; both are delivered by any event loop of the user-interface
-// thread, including nested modal loops.
+// the registry shuts down first.  A message posted on the user-interface
+// thread is a Qt event of the same dispatcher.  Messages posted from other
+// threads wait in the registry's own queue, in order, and one Qt event at a
+// time delivers all that have arrived: a burst of posts from a network
+// thread costs it one Qt event and one wake-up of the user-interface thread,
+// not one each.  All are delivered by any event loop of the user-interface
+// thread, including nested modal loops (a batch whose message opens one
+// leaves an event behind for the rest).
 //
 // Threading: Lookup, Send and Post are safe from any thread; the rest is for
 // the user-interface thread.
@@ -23,6 +28,7 @@
 #include <QObject>
 
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -65,9 +71,23 @@ private:
         bool done = false;
     };
 
+    // A message posted from another thread, waiting in m_posts.
+    struct QueuedPost {
+        HWND hWnd;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        DroppedPostFn dropped;
+    };
+
     WndRegistry();
     void Complete(const std::shared_ptr<PendingSend>& send, LRESULT result);
     void RunSend(const std::shared_ptr<PendingSend>& send);
+    // The queue's Qt event: delivers the queued posts in order.
+    void DeliverPosts();
+    // A queue event destroyed without having run (the application ends):
+    // the last one hands the queued posts back to their drop functions.
+    void PostsEventDiscarded();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cond;
@@ -76,5 +96,10 @@ private:
     std::uintptr_t m_next = 0x10000;
     QThread* m_uiThread = nullptr;
 
+    std::mutex m_postLock;   // the two below
+    std::deque<QueuedPost> m_posts;
+    int m_postsEvents = 0;   // queue events posted and not yet begun
+
     friend class SendEvent;
+    friend class PostsEvent;
 };

@@ -1,11 +1,14 @@
-// The report list: items and states, owner drawing per visible row, and the
-// notifications its parent receives.
+// The report list: items and states, owner drawing per visible row, the
+// notifications its parent receives, and how text changes reach the view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QTableView>
 
+#include <string>
 #include <vector>
 
 #include "CDC.h"
@@ -284,6 +287,55 @@ TEST_F(ListFixture, SubclassedHeaderKeepsItsHeightAndPaints)
     EXPECT_EQ(img.pixelColor(60, 15), QColor(255, 255, 0));
     EXPECT_EQ(img.pixelColor(120, 15), QColor(0, 0, 255));
     header.UnsubclassWindow();
+}
+
+// A window that rewrites many cells (the quotation board) has its view told
+// once a turn at most, over the cells that changed; a text set to what it
+// was is no change; a change of rows tells the view first, with the rows as
+// they were.
+TEST_F(ListFixture, TextChangesReachTheViewOnceATurn)
+{
+    QAbstractItemModel* model = view()->model();
+    std::vector<std::string> heard;
+    auto cell = [](const QModelIndex& i) { return std::to_string(i.row()) + "," + std::to_string(i.column()); };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& a, const QModelIndex& b) {
+        heard.push_back("changed " + cell(a) + "-" + cell(b));
+    });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved,
+                     [&](const QModelIndex&, int first, int) { heard.push_back("remove " + std::to_string(first)); });
+
+    for (int row = 3; row <= 12; ++row)
+        list.SetItemText(row, 1, CString(std::to_string(row)));
+    list.SetItemText(20, 0, "row20");   // unchanged
+    list.SetItemText(5, 0, "five");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(list.GetItemText(5, 0), CString("five"));   // the list has it at once
+    QApplication::processEvents();
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed 3,0-12,1"}));
+
+    heard.clear();
+    list.SetItemText(20, 0, "twenty");
+    list.SetItemText(40, 1, "8");
+    ASSERT_TRUE(list.DeleteItem(0));
+    QApplication::processEvents();
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed 20,0-40,1", "remove 0"}));
+
+    // A change right after a notice may wait for the repaint interval, but
+    // it reaches the view.
+    heard.clear();
+    list.SetItemText(30, 1, "y");
+    list.SetItemText(31, 0, "z");
+    QElapsedTimer ceiling;
+    ceiling.start();
+    while (heard.empty() && ceiling.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed 30,0-31,1"}));
+
+    heard.clear();
+    list.SetItemText(7, 1, "x");
+    list.DeleteAllItems();
+    QApplication::processEvents();
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed 7,1-7,1"}));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Messages from other threads: a send blocks until the user-interface thread
 // handled it (also inside a modal loop) and fails at once for a window that
-// is gone; posts to a window deleted before delivery are dropped.
+// is gone; posts to a window deleted before delivery are dropped; a burst of
+// posts arrives in order through one event of the user-interface thread,
+// also when one of them opens a modal loop.
 #include "CDialog.h"
 #include "WinTestSupport.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "fixture_resource.h"
 
@@ -35,13 +40,57 @@ public:
         EndDialog(static_cast<int>(w));
         return 0;
     }
+    // Records the order of arrival.
+    std::vector<WPARAM> order;
+    afx_msg LRESULT OnOrdered(WPARAM w, LPARAM)
+    {
+        order.push_back(w);
+        return 0;
+    }
+    // Runs a nested event loop (as a modal dialog does) until `w` more
+    // ordered messages have arrived, at most 20 s; records whether they did.
+    bool nestedSawThem = false;
+    afx_msg LRESULT OnNestedLoop(WPARAM w, LPARAM)
+    {
+        const std::size_t want = order.size() + w;
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (order.size() >= want)
+                loop.quit();
+        });
+        poll.start(1);
+        QTimer::singleShot(std::chrono::seconds(20), &loop, &QEventLoop::quit);
+        loop.exec();
+        nestedSawThem = order.size() >= want;
+        return 0;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(Receiver, CDialog)
     ON_MESSAGE(WM_USER + 20, &Receiver::OnWork)
     ON_MESSAGE(WM_USER + 21, &Receiver::OnDone)
+    ON_MESSAGE(WM_USER + 22, &Receiver::OnOrdered)
+    ON_MESSAGE(WM_USER + 23, &Receiver::OnNestedLoop)
 END_MESSAGE_MAP()
+
+// Counts the toolkit's events of the program's own types (posted messages
+// among them) delivered to any object while it lives.
+class OwnEventCounter : public QObject {
+public:
+    OwnEventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OwnEventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() >= QEvent::User)
+            ++count;
+        return QObject::eventFilter(watched, e);
+    }
+};
 
 TEST(CrossThread, SendDuringAModalLoopBlocksUntilHandled)
 {
@@ -126,6 +175,51 @@ TEST(CrossThread, PostToAWindowDeletedBeforeDeliveryIsDropped)
     wintest::Pump();   // nothing to deliver to; must not touch the deleted object
     EXPECT_FALSE(::IsWindow(h));
     EXPECT_EQ(Receiver::handledByAll.load(), before);
+}
+
+// A network thread posting a burst (the quotation board's case) wakes the
+// user-interface thread once, not once a message, and every message
+// arrives in order.
+TEST(CrossThread, ABurstOfPostsArrivesInOrderThroughOneEvent)
+{
+    wintest::LoadFixture();
+    Receiver dlg;
+    ASSERT_TRUE(dlg.Create(IDD_KEYS));
+    const HWND h = dlg.GetSafeHwnd();
+    wintest::Pump();
+    constexpr int kPosts = 200;
+    std::thread worker([h] {
+        for (int i = 0; i < kPosts; ++i)
+            ::PostMessage(h, WM_USER + 22, static_cast<WPARAM>(i), 0);
+    });
+    worker.join();
+    OwnEventCounter events;
+    wintest::Pump();
+    ASSERT_EQ(dlg.order.size(), std::size_t(kPosts));
+    for (int i = 0; i < kPosts; ++i)
+        EXPECT_EQ(dlg.order[std::size_t(i)], WPARAM(i));
+    EXPECT_LE(events.count, 2);   // the batch, and the one it leaves for a modal loop
+    dlg.DestroyWindow();
+}
+
+// A message of the burst that runs a modal loop: the messages behind it are
+// delivered by that loop, not held until it ends.
+TEST(CrossThread, PostsBehindAModalLoopAreDeliveredInsideIt)
+{
+    wintest::LoadFixture();
+    Receiver dlg;
+    ASSERT_TRUE(dlg.Create(IDD_KEYS));
+    const HWND h = dlg.GetSafeHwnd();
+    std::thread worker([h] {
+        ::PostMessage(h, WM_USER + 23, 3, 0);
+        for (int i = 0; i < 3; ++i)
+            ::PostMessage(h, WM_USER + 22, static_cast<WPARAM>(i), 0);
+    });
+    worker.join();
+    wintest::Pump();
+    EXPECT_TRUE(dlg.nestedSawThem);
+    EXPECT_EQ(dlg.order, (std::vector<WPARAM>{0, 1, 2}));
+    dlg.DestroyWindow();
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 //                           program's Expand sends no notices; this does)
 //   Grab(w)                 w painted now, as a Picture (whole window)
 //   GrabListRows(list)      the list's item area painted now (no header)
+//   ScrollListToRightEnd(list)  the list scrolled sideways as far as it goes;
+//                           gives the pixels scrolled
 //   ListRowHeight(list, i)  the height the list's view gives row i
 //   PixelAt(w, x, y)        the colour of w's pixel as painted now
 //   SavePicture(w, path)    w painted into a PNG file (for a person to look at)
@@ -43,10 +45,12 @@
 #include "WndTestPicture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QWidget>
@@ -176,6 +180,16 @@ inline Picture GrabListRows(CListCtrl& list)
 {
     QTableView* view = list.View();
     return view ? Picture(view->viewport()->grab().toImage()) : Picture();
+}
+
+inline int ScrollListToRightEnd(CListCtrl& list)
+{
+    QTableView* view = list.View();
+    if (!view)
+        return 0;
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    return view->horizontalHeader()->offset();
 }
 
 /// The height the list's view gives row (-1 without a view or row).

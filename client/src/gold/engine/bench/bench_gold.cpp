@@ -275,5 +275,6 @@ int main(int argc, char** argv)
     const auto z = reporter.cpuTimes.find("BM_ZippedQuotationToWindow");
     if (z != reporter.cpuTimes.end() && z->second > 0)
         std::printf("packed quotations per second: %.0f (target 200000)\n", 1e9 / z->second);
+    benchsupport::PrintLogWriteCost();
     return 0;
 }

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using gold::DecodeZipItems;
@@ -196,6 +200,61 @@ TEST_F(QuotationUpdate, UnknownContractAndShortPlainFormChangeNothing)
     ASSERT_TRUE(handler.GetQuotation(0, q));
     EXPECT_EQ(q.bid1, "401.10");
     EXPECT_EQ(q.last, "old");   // not carried: unchanged
+}
+
+// A broadcast decoded from wire pairs, so that a key may come twice.
+CBroadcastPacket FromWire(const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    auto number = [](std::size_t v, std::size_t width) {
+        const std::string digits = std::to_string(v);
+        return std::string(width - digits.size(), '0') + digits;
+    };
+    const std::string cmd = "onRecvDeferQuotation";
+    std::string block = number(cmd.size(), 4) + cmd + number(pairs.size(), 6);
+    for (const auto& [key, value] : pairs)
+        block += number(key.size(), 4) + key + number(value.size(), 8) + value;
+    const std::string wire = number(block.size(), 8) + block;
+    CBroadcastPacket p;
+    EXPECT_EQ(p.Decode(wire.data(), static_cast<unsigned>(wire.size())), 0);
+    return p;
+}
+
+// The plain form lands in the cache entry exactly as the record's own
+// UnpackPairs reads it, whatever the order of the keys: the first of a
+// repeated key wins, unknown keys are passed over, absent ones keep the text.
+TEST_F(QuotationUpdate, PlainFormReadsAsTheRecordDoesInAnyKeyOrder)
+{
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& f : tagQuotation::Fields())
+        all.emplace_back(f.key, f.key == std::string("instID") ? "Au(T+D)" : std::string(f.key) + "-v");
+    std::vector<std::pair<std::string, std::string>> reversed(all.rbegin(), all.rend());
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> pairs;
+    } cases[] = {
+        {"every key in the record's order", all},
+        {"every key in reverse", reversed},
+        {"repeated and unknown keys",
+         {{"last", "1"}, {"foo", "x"}, {"instID", "Au(T+D)"}, {"bid1", "2"}, {"last", "3"}, {"instID", "Ag"}}},
+        {"a few keys out of order", {{"volume", "9"}, {"instID", "Au(T+D)"}, {"ask5", "7"}, {"lastSettle", "5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagQuotation before;
+        ASSERT_TRUE(handler.GetQuotation(0, before));
+        CBroadcastPacket p = FromWire(c.pairs);
+        tagQuotation expected = before;
+        expected.UnpackPairs(p);
+        EXPECT_EQ(handler.UpdateQuotation(p), 0);
+        tagQuotation got;
+        ASSERT_TRUE(handler.GetQuotation(0, got));
+        for (const auto& f : tagQuotation::Fields())
+            EXPECT_EQ(got.*(f.text), expected.*(f.text)) << f.key;
+    }
+    tagQuotation q;
+    ASSERT_TRUE(handler.GetQuotation(0, q));
+    EXPECT_EQ(q.last, "1");
+    EXPECT_EQ(q.lastSettle, "5");
 }
 
 } // namespace

@@ -382,5 +382,6 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "40 quotations into the shown board / into a shown plain table, a turn",
                "BM_BroadcastsToShownBoard", "BM_BroadcastsToShownTable", 1.5);
     PrintSustainedRates();
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

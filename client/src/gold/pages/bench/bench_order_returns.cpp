@@ -129,5 +129,6 @@ int main(int argc, char** argv)
                              "-order panel / as many inserts into an empty grid, per second";
     PrintRatio(reporter, what.c_str(), "BM_InsertIntoEmptyGrid", "BM_ReturnsOnFullPanel", 0.5, RatioGoal::AtLeast);
     benchmark::Shutdown();
+    benchsupport::PrintLogWriteCost();
     return app.Exit(0);
 }

@@ -44,6 +44,17 @@ TEST(GoldText, FormatMoney)
         {"4294967296.125", false, "4,294,967,296.13"},
         {"1E99999", false, "1E99999"},          // an exponent out of range stays as sent
         {"xE3", false, "xE3"},
+        // the shapes at the edges of a number with at most two decimals
+        {"12.34", false, "12.34"},
+        {"-0", false, "-0.00"},
+        {"1234.5", false, "1,234.50"},
+        {"-123456.78", false, "-123,456.78"},
+        {"5.", false, "5."},
+        {".5", false, ".5"},
+        {"-", false, "-"},
+        {"1-2", false, "1-2"},
+        {"1.2.3", false, "1.2.3"},
+        {"-12.345", false, "-12.35"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(FormatMoney(c.in, c.emptyAsZero).GetString(), c.out) << c.in;
