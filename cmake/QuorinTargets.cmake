@@ -23,6 +23,18 @@
 #     runs; the command line holds it relative to the program's folder
 #     (cmake/TreePath.h), so it reads the same in every checkout and the
 #     compiler cache serves every checkout
+#
+# Every test has a ceiling on its run time (CTest's TIMEOUT) that only a hang
+# reaches: 120 s a test and 300 s a virtual-X program in the ordinary build;
+# the sanitizer builds run ten to twenty times slower, and CI runs them on a
+# busy machine, so there the ceilings are eight times as high.
+if(QUORIN_SANITIZE OR QUORIN_TSAN)
+  set(QUORIN_TEST_TIMEOUT 960)
+  set(QUORIN_XVFB_TEST_TIMEOUT 2400)
+else()
+  set(QUORIN_TEST_TIMEOUT 120)
+  set(QUORIN_XVFB_TEST_TIMEOUT 300)
+endif()
 
 function(quorin_add_test name)
   if(NOT QUORIN_TESTS OR QUORIN_FUZZ)
@@ -44,7 +56,7 @@ function(quorin_add_test name)
   # Tests are listed when CTest runs, not when the program is built, so a
   # build does no more than compile and link.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT ${QUORIN_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 function(quorin_add_xvfb_test target)
@@ -57,7 +69,7 @@ function(quorin_add_xvfb_test target)
     set(filter --gtest_filter=${ARG_FILTER})
   endif()
   add_test(NAME ${target}.xvfb COMMAND ${CMAKE_SOURCE_DIR}/cmake/xvfb-test $<TARGET_FILE:${target}> ${filter})
-  set_tests_properties(${target}.xvfb PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 300)
+  set_tests_properties(${target}.xvfb PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT ${QUORIN_XVFB_TEST_TIMEOUT})
 endfunction()
 
 function(quorin_add_test_group name regex)
