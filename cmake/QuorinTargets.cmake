@@ -1,8 +1,10 @@
 # Helpers shared by every library and program of the tree.
 #
-# quorin_add_test(NAME src... LIBS lib... [QT])
+# quorin_add_test(NAME src... LIBS lib... [QT] [SCREENS WxH...])
 #     one GoogleTest executable, discovered by CTest; QT gives it a main() that
-#     makes a QApplication on the offscreen platform
+#     makes a QApplication on the offscreen platform.  SCREENS: its tests run
+#     once for each screen size, the offscreen platform's one screen that
+#     size (CTest names NAME.WxH.<Suite>.<Test>)
 # quorin_add_test_group(NAME REGEX)
 #     a target NAME that builds every test executable whose name matches REGEX;
 #     call it after every folder has been added
@@ -23,7 +25,7 @@ function(quorin_add_test name)
   if(NOT QUORIN_TESTS OR QUORIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_property(GLOBAL APPEND PROPERTY QUORIN_TEST_TARGETS ${name})
   if(ARG_QT)
@@ -38,8 +40,20 @@ function(quorin_add_test name)
   endif()
   # Tests are listed when CTest runs, not when the program is built, so a
   # build does no more than compile and link.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT ARG_SCREENS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
+      PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  foreach(screen ${ARG_SCREENS})
+    # The offscreen platform reads its screens from a file (96 dpi, no scaling).
+    string(REPLACE "x" ";" wh ${screen})
+    list(GET wh 0 w)
+    list(GET wh 1 h)
+    set(config ${CMAKE_CURRENT_BINARY_DIR}/${name}_screen_${screen}.json)
+    file(WRITE ${config} "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${w}, \"height\": ${h}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0}]}\n")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}.${screen}."
+      PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config}")
+  endforeach()
 endfunction()
 
 function(quorin_add_test_group name regex)
