@@ -113,8 +113,8 @@ void CQuery2BaseDlg::OnSize(UINT nType, int cx, int cy)
 void CQuery2BaseDlg::OnPaint()
 {
     CPaintDC dc(this);
-    m_picCriteriaBand.Draw(&dc, &m_rcCriteriaBand);
-    m_picPagingBand.Draw(&dc, &m_rcPagingBand);
+    m_picCriteriaBand.DrawBand(&dc, &m_rcCriteriaBand);
+    m_picPagingBand.DrawBand(&dc, &m_rcPagingBand);
 }
 
 HBRUSH CQuery2BaseDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
