@@ -12,7 +12,9 @@
 //   - a control that lies on one of the page's painted bands at the
 //     template's size lies inside that band's painted rectangle now.
 // One picture of the main window for each page goes to
-// <build>/artifacts/page_sweep/<size>/.
+// <build>/artifacts/page_sweep/<size>/; under a real X server (the test run
+// with QT_QPA_PLATFORM=xcb) QUORIN_SCREENSHOTS=<folder> also keeps the
+// whole screen, window manager included.
 #include "CGLJYMMYZHDlg.h"
 #include "CGLLoginDlg.h"
 #include "CMainBaseDlg.h"
@@ -672,6 +674,7 @@ protected:
         for (const std::string& f : CheckPage(page, measure))
             ADD_FAILURE() << where << ": " << f;
         EXPECT_TRUE(wndtest::SavePicture(&main, file.string() + ".png")) << file;
+        shellwin::WriteScreenshot(file.parent_path().filename().string() + "-" + file.filename().string());
     }
 
     // The page shows what the program has for the demo customer: its
