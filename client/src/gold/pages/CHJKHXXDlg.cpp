@@ -127,7 +127,8 @@ void CHJKHXXDlg::OnPaint()
     GetClientRect(&rc);
     const int h = (rc.Height() - 135) / 2;
     const int tops[3][2] = {{10, 36}, {101, 125}, {h + 130, h + 154}};
-    for (int i = 0; i < 3; ++i)
-        if (m_titlePics[i].IsLoaded())
-            m_titlePics[i].Draw(&dc, 10, tops[i][0], rc.Width() - 20, tops[i][1] - tops[i][0]);
+    for (int i = 0; i < 3; ++i) {
+        const CRect bar(10, tops[i][0], rc.Width() - 10, tops[i][1]);
+        m_titlePics[i].DrawBand(&dc, &bar);
+    }
 }
