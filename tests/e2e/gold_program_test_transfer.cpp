@@ -247,8 +247,9 @@ TEST_F(GoldTransferProgram, GoldPagesShowWholeOrScrollInTheMaximisedAndTheRestor
             const CRect pane = main.GetContentRect();
             EXPECT_EQ(main.GetPagePane().Scrolls(), client.Width() > pane.Width() || client.Height() > pane.Height())
                 << p.name;
-            if (p.item == 3)
+            if (p.item == 3) {
                 EXPECT_TRUE(main.GetPagePane().Scrolls());   // the margin-transfer form is taller than the pane
+            }
             Picture(top, std::string("gold_restored_") + p.name);
         }
         top->ShowWindow(SW_SHOWMAXIMIZED);

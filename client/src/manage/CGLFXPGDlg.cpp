@@ -43,7 +43,7 @@ BOOL CGLFXPGDlg::OnInitDialog()
     CModifyBaseDlg::OnInitDialog();
     SkinButton(m_btnSubmit);
     m_band.RemoveBkPicture();
-    m_band.SetBkPicture(SkinFile("TradeBK.bmp"));
+    m_band.SetBandPicture(SkinFile("TradeBK.bmp"));
     m_band.SetWindowText("");
     for (int id : {IDC_GL_HIDDEN1, IDC_GL_HIDDEN2, IDC_GL_HIDDEN3})
         if (CWnd* w = GetDlgItem(id))

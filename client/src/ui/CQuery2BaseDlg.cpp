@@ -48,7 +48,7 @@ BOOL CQuery2BaseDlg::OnInitDialog()
     m_lblCriteria.SetTextColor(CBaseDlg::TitleColor());
 
     m_stResultBand.Create("        用户查询", WS_CHILD | WS_VISIBLE, CRect(10, 74, 20, 101), this, 1036);
-    m_stResultBand.SetBkPicture(CBaseDlg::SkinFile("标题背景.bmp"));
+    m_stResultBand.SetBandPicture(CBaseDlg::SkinFile("标题背景.bmp"));
     m_stResultBand.SetFont(&m_boldFont);
     m_stResultBand.SetTextColor(CBaseDlg::TitleColor());
 
