@@ -10,7 +10,8 @@
 //     is drawn, at the control's font;
 //   - no two controls overlap that do not overlap in the page's template;
 //   - a control that lies on one of the page's painted bands at the
-//     template's size lies inside that band's painted rectangle now.
+//     template's size lies inside that band's painted rectangle now;
+//   - no control lies across the lower edge of a band's title strip.
 // One picture of the main window for each page goes to
 // <build>/artifacts/page_sweep/<size>/; under a real X server (the test run
 // with QT_QPA_PLATFORM=xcb) QUORIN_SCREENSHOTS=<folder> also keeps the
@@ -522,7 +523,33 @@ std::vector<std::string> CheckBands(CWnd* window, const Layout& design, const La
     return found;
 }
 
-// All three checks of a page.
+// A band taller than a title bar has a title strip along its top (the
+// skin's panel bands: 34 pixels, a line where the white body starts).  A
+// control lies on the strip (a title, a button of the band) or on the body,
+// never across the line between them, where an opaque label would cover
+// the strip's colour with a white box.
+constexpr int kPanelWithStrip = 60;
+constexpr int kStripHeight = 34;
+
+std::vector<std::string> CheckStrips(const Layout& now)
+{
+    std::vector<std::string> found;
+    for (const CRect& band : now.bands) {
+        if (band.Height() < kPanelWithStrip)
+            continue;
+        const int line = band.top + kStripHeight;
+        for (const auto& [control, placed] : now.controls) {
+            if (placed.IsRectEmpty() || placed.right <= band.left || placed.left >= band.right)
+                continue;
+            if (placed.top < line - 1 && placed.bottom > line + 1 && placed.top >= band.top - 1)
+                found.push_back("across a band's title strip: " + Name(control) + " " + Describe(placed) +
+                                " on band " + Describe(band) + " (strip to y " + std::to_string(line) + ")");
+        }
+    }
+    return found;
+}
+
+// All the checks of a page.
 std::vector<std::string> CheckPage(CDialog* page, TextMeasure& measure)
 {
     std::vector<std::string> found;
@@ -535,6 +562,8 @@ std::vector<std::string> CheckPage(CDialog* page, TextMeasure& measure)
         for (const std::string& f : CheckOverlaps(c, measure))
             found.push_back(f);
         now.push_back(LayoutOf(c, measure));
+        for (const std::string& f : CheckStrips(now.back()))
+            found.push_back(f);
     }
 
     // The design: the page laid out at its template's size for a moment.
