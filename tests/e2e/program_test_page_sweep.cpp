@@ -22,6 +22,7 @@
 #include "CQuorinClientApp.h"
 #include "CQuorinClientDlg.h"
 #include "ProgramBusinesses.h"
+#include "ProgramWorld.h"
 #include "ShellBusinesses.h"
 #include "ShellWindowTestSupport.h"
 #include "frontsim/DemoFrontEnd.h"
@@ -130,20 +131,7 @@ struct World {
     }
 };
 
-class WorldEnvironment : public ::testing::Environment {
-public:
-    static World* Get() { return s_world; }
-    void SetUp() override { s_world = new World(); }
-    void TearDown() override
-    {
-        delete s_world;
-        s_world = nullptr;
-    }
-
-private:
-    static inline World* s_world = nullptr;
-};
-const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new WorldEnvironment());
+const auto* const kWorld = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment<World>());
 
 // ---- what the checks look at -------------------------------------------
 
@@ -759,7 +747,7 @@ protected:
         return out;
     }
 
-    World& w = *WorldEnvironment::Get();
+    World& w = *ProgramEnvironment<World>::Get();
     SweepServices services;
 };
 
