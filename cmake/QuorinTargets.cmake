@@ -1,8 +1,10 @@
 # Helpers shared by every library and program of the tree.
 #
-# quorin_add_test(NAME src... LIBS lib... [QT])
+# quorin_add_test(NAME src... LIBS lib... [QT] [SCREENS WxH...])
 #     one GoogleTest executable, discovered by CTest; QT gives it a main() that
-#     makes a QApplication on the offscreen platform
+#     makes a QApplication on the offscreen platform.  SCREENS: its tests run
+#     once for each screen size, the offscreen platform's one screen that
+#     size (CTest names NAME.WxH.<Suite>.<Test>)
 # quorin_add_xvfb_test(TARGET [FILTER pattern])
 #     registers the Qt test program TARGET once more, as the CTest test
 #     TARGET.xvfb (label "xvfb"): run on a virtual X server without a window
@@ -25,14 +27,17 @@
 #     compiler cache serves every checkout
 #
 # Every test has a ceiling on its run time (CTest's TIMEOUT) that only a hang
-# reaches: 120 s a test and 300 s a virtual-X program in the ordinary build;
+# reaches: 120 s a test, 600 s a test of a SCREENS program (a sweep of many
+# windows) and 300 s a virtual-X program in the ordinary build;
 # the sanitizer builds run ten to twenty times slower, and CI runs them on a
 # busy machine, so there the ceilings are eight times as high.
 if(QUORIN_SANITIZE OR QUORIN_TSAN)
   set(QUORIN_TEST_TIMEOUT 960)
+  set(QUORIN_SCREENS_TEST_TIMEOUT 2400)
   set(QUORIN_XVFB_TEST_TIMEOUT 2400)
 else()
   set(QUORIN_TEST_TIMEOUT 120)
+  set(QUORIN_SCREENS_TEST_TIMEOUT 600)
   set(QUORIN_XVFB_TEST_TIMEOUT 300)
 endif()
 
@@ -40,7 +45,7 @@ function(quorin_add_test name)
   if(NOT QUORIN_TESTS OR QUORIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_property(GLOBAL APPEND PROPERTY QUORIN_TEST_TARGETS ${name})
   if(ARG_QT)
@@ -55,8 +60,20 @@ function(quorin_add_test name)
   endif()
   # Tests are listed when CTest runs, not when the program is built, so a
   # build does no more than compile and link.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES TIMEOUT ${QUORIN_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT ARG_SCREENS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
+      PROPERTIES TIMEOUT ${QUORIN_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  foreach(screen ${ARG_SCREENS})
+    # The offscreen platform reads its screens from a file (96 dpi, no scaling).
+    string(REPLACE "x" ";" wh ${screen})
+    list(GET wh 0 w)
+    list(GET wh 1 h)
+    set(config ${CMAKE_CURRENT_BINARY_DIR}/${name}_screen_${screen}.json)
+    file(WRITE ${config} "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${w}, \"height\": ${h}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0}]}\n")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}.${screen}."
+      PROPERTIES TIMEOUT ${QUORIN_SCREENS_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config}")
+  endforeach()
 endfunction()
 
 function(quorin_add_xvfb_test target)

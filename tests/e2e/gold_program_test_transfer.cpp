@@ -32,7 +32,6 @@
 #include "BankHead.h"
 #include "GoldAccountResource.h"
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -160,16 +159,13 @@ TEST_F(GoldTransferProgram, DepositThroughTheGoldPageMovesTheMarginBalance)
     EXPECT_TRUE(ran);
 }
 
-// With QUORIN_SCREENSHOTS set to a folder (a run under a real X server), the
-// whole screen goes there as well, window manager frame included.
+// The window as an artifact, and the whole screen too under a real X server
+// (QUORIN_SCREENSHOTS).
 void Picture(CWnd* wnd, const std::string& name)
 {
     shellwin::Pump();
     shellwin::WriteArtifact(wnd, name);
-    if (const char* folder = std::getenv("QUORIN_SCREENSHOTS")) {
-        const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    }
+    shellwin::WriteScreenshot(name);
 }
 
 TEST_F(GoldTransferProgram, GoldPagesShowWholeOrScrollInTheMaximisedAndTheRestoredWindow)
@@ -233,8 +229,9 @@ TEST_F(GoldTransferProgram, GoldPagesShowWholeOrScrollInTheMaximisedAndTheRestor
             const CRect pane = main.GetContentRect();
             EXPECT_EQ(main.GetPagePane().Scrolls(), client.Width() > pane.Width() || client.Height() > pane.Height())
                 << p.name;
-            if (p.item == 3)
+            if (p.item == 3) {
                 EXPECT_TRUE(main.GetPagePane().Scrolls());   // the margin-transfer form is taller than the pane
+            }
             Picture(top, std::string("gold_restored_") + p.name);
         }
         top->ShowWindow(SW_SHOWMAXIMIZED);

@@ -8,7 +8,6 @@
 #include "RspCheck.h"
 
 BEGIN_MESSAGE_MAP(CJJCHDDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_BN_CLICKED(CListBaseDlg::IDC_PREVPAGE, &CJJCHDDlg::OnPrevPage)
     ON_BN_CLICKED(CListBaseDlg::IDC_NEXTPAGE, &CJJCHDDlg::OnNextPage)
     ON_BN_CLICKED(IDC_JJ_CANCEL_ORDER, &CJJCHDDlg::OnCancelOrder)
@@ -33,7 +32,6 @@ void CJJCHDDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CJJCHDDlg::OnInitDialog()
 {
-    m_anchor.Capture(*this, m_nTradeBandHeight);
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("基金撤单");
     m_pList = &m_grid;
@@ -133,8 +131,3 @@ void CJJCHDDlg::OnCancelOrder()
     m_receipt.Show(this, lines, "基金撤单");
 }
 
-void CJJCHDDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_anchor.Follow(*this, cy);
-}

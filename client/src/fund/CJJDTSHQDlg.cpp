@@ -25,7 +25,6 @@ CJJDTSHQDlg::CJJDTSHQDlg() : CJJPlanFormDlg(IDD_JJ_DTSHQ) {}
 
 BOOL CJJDTSHQDlg::OnInitDialog()
 {
-    m_anchor.Capture(*this, m_nTradeBandHeight);
     CJJPlanFormDlg::OnInitDialog();
     m_lblTrade.SetWindowText("定投申请");
     m_pList = &m_grid;

@@ -25,7 +25,6 @@ CJJDTXGDlg::CJJDTXGDlg() : CJJPlanFormDlg(IDD_JJ_DTXG) {}
 
 BOOL CJJDTXGDlg::OnInitDialog()
 {
-    m_anchor.Capture(*this, m_nTradeBandHeight);
     CJJPlanFormDlg::OnInitDialog();
     m_lblTrade.SetWindowText("定投修改");
     m_pList = &m_grid;

@@ -9,7 +9,6 @@
 #include "RspCheck.h"
 
 BEGIN_MESSAGE_MAP(CJJDTZTDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_BN_CLICKED(CListBaseDlg::IDC_PREVPAGE, &CJJDTZTDlg::OnPrevPage)
     ON_BN_CLICKED(CListBaseDlg::IDC_NEXTPAGE, &CJJDTZTDlg::OnNextPage)
     ON_BN_CLICKED(CListBaseDlg::IDC_FIRSTPAGE, &CJJDTZTDlg::OnRefill)
@@ -43,7 +42,6 @@ void CJJDTZTDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CJJDTZTDlg::OnInitDialog()
 {
-    m_anchor.Capture(*this, m_nTradeBandHeight);
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("定投暂停/恢复/撤销");
     m_pList = &m_grid;
@@ -189,8 +187,3 @@ void CJJDTZTDlg::DoPlanOperation(const char* op)
     m_receipt.Show(this, lines, "基金定投暂停/恢复/撤销");
 }
 
-void CJJDTZTDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_anchor.Follow(*this, cy);
-}

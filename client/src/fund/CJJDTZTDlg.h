@@ -42,7 +42,6 @@ protected:
     afx_msg void OnGridClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -57,5 +56,4 @@ private:
     JJTranHandler::IndexPaging m_paging;
     int m_nChosenRow = -1;
     CReceiptHolder m_receipt;
-    CBottomAnchor m_anchor;
 };

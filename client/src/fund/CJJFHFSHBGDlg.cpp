@@ -11,7 +11,6 @@
 #include "RspCheck.h"
 
 BEGIN_MESSAGE_MAP(CJJFHFSHBGDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_BN_CLICKED(CListBaseDlg::IDC_PREVPAGE, &CJJFHFSHBGDlg::OnPrevPage)
     ON_BN_CLICKED(CListBaseDlg::IDC_NEXTPAGE, &CJJFHFSHBGDlg::OnNextPage)
     ON_BN_CLICKED(IDC_JJ_DIV_SUBMIT, &CJJFHFSHBGDlg::OnSubmit)
@@ -36,7 +35,6 @@ void CJJFHFSHBGDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CJJFHFSHBGDlg::OnInitDialog()
 {
-    m_anchor.Capture(*this, m_nTradeBandHeight);
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("分红方式变更");
     m_pList = &m_grid;
@@ -151,8 +149,3 @@ void CJJFHFSHBGDlg::OnSubmit()
         ShowPrompt("分红方式修改成功", CPromptDlg::kIconSuccess, 1, 0);
 }
 
-void CJJFHFSHBGDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_anchor.Follow(*this, cy);
-}

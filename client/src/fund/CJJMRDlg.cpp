@@ -64,7 +64,6 @@ BOOL CJJMRDlg::OnInitDialog()
 {
     m_nListTop = 95;
     m_nTradeBandHeight = 240;
-    m_anchor.Capture(*this, m_nTradeBandHeight);
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("基金买入");
     m_pList = &m_grid;
@@ -103,7 +102,6 @@ void CJJMRDlg::GetMovableControls(std::vector<int>& ids)
 void CJJMRDlg::OnSize(UINT nType, int cx, int cy)
 {
     CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_anchor.Follow(*this, cy);
     if (::IsWindow(m_lblConditions.GetSafeHwnd()))
         m_lblConditions.MoveWindow(20, 10, 200, 30);
 }

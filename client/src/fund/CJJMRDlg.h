@@ -91,5 +91,4 @@ private:
     int m_nChosenRow = -1;   // grid row it came from
     std::string m_strRiskFlag;
     CReceiptHolder m_receipt;
-    CBottomAnchor m_anchor;
 };

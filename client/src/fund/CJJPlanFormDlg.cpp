@@ -15,7 +15,6 @@
 #include "TextFormat.h"
 
 BEGIN_MESSAGE_MAP(CJJPlanFormDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_CBN_SELCHANGE(IDC_JJ_PLAN_METHOD, &CJJPlanFormDlg::OnMethodChanged)
     ON_CBN_SELCHANGE(IDC_JJ_PLAN_FLAG, &CJJPlanFormDlg::OnPlanFlagChanged)
     ON_CBN_SELCHANGE(IDC_JJ_PLAN_PERIOD_MODE, &CJJPlanFormDlg::OnPeriodModeChanged)
@@ -289,8 +288,3 @@ std::vector<ReportLine> CJJPlanFormDlg::PlanReceipt(const CString& name, const F
     return lines;
 }
 
-void CJJPlanFormDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_anchor.Follow(*this, cy);
-}

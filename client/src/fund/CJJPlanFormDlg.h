@@ -67,7 +67,6 @@ protected:
     afx_msg void OnFirstAmountKillFocus();
     afx_msg void OnNextAmountKillFocus();
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
     CGuiGridCtrl m_grid;
@@ -84,5 +83,4 @@ protected:
     long long m_nMinimum = 0;
     std::string m_strRiskFlag;
     CReceiptHolder m_receipt;
-    CBottomAnchor m_anchor;
 };

@@ -18,7 +18,6 @@ const char* const kNoProductPrompt = "未查询到该基金的产品信息，无
 } // namespace
 
 BEGIN_MESSAGE_MAP(CJJSHHDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_BN_CLICKED(CListBaseDlg::IDC_PREVPAGE, &CJJSHHDlg::OnPrevPage)
     ON_BN_CLICKED(CListBaseDlg::IDC_NEXTPAGE, &CJJSHHDlg::OnNextPage)
     ON_BN_CLICKED(IDC_JJ_REDEEM, &CJJSHHDlg::OnRedeem)
@@ -47,7 +46,6 @@ void CJJSHHDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CJJSHHDlg::OnInitDialog()
 {
-    m_anchor.Capture(*this, m_nTradeBandHeight);
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("基金赎回");
     m_pList = &m_grid;
@@ -239,8 +237,3 @@ void CJJSHHDlg::OnRedeem()
     m_receipt.Show(this, lines, "基金赎回");
 }
 
-void CJJSHHDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_anchor.Follow(*this, cy);
-}

@@ -48,7 +48,6 @@ protected:
     afx_msg void OnGridItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnSharesKillFocus();
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -67,5 +66,4 @@ private:
     bool m_bLimitsLoaded = false;
     CString m_strLargeFlag;
     CReceiptHolder m_receipt;
-    CBottomAnchor m_anchor;
 };

@@ -188,30 +188,3 @@ void FillHistoryGrid(CListCtrl& grid, const std::vector<FundsPkt::tagHistoryRow>
     }
 }
 
-void CBottomAnchor::Capture(CWnd& page, int bandHeight)
-{
-    CRect client;
-    page.GetClientRect(&client);
-    m_height = client.Height();
-    m_items.clear();
-    for (CWnd* c = page.GetWindow(GW_CHILD); c != nullptr; c = c->GetWindow(GW_HWNDNEXT)) {
-        const int id = c->GetDlgCtrlID();
-        if (id == 0 || id == 0xFFFF || id == -1)
-            continue;
-        CRect r;
-        c->GetWindowRect(&r);
-        page.ScreenToClient(&r);
-        if (r.top >= m_height - bandHeight && r.top > 0)
-            m_items.push_back({id, r});
-    }
-}
-
-void CBottomAnchor::Follow(CWnd& page, int cy)
-{
-    if (m_height <= 0)
-        return;
-    const int dy = cy - m_height;
-    for (const Item& item : m_items)
-        if (CWnd* c = page.GetDlgItem(item.id))
-            c->MoveWindow(item.rect.left, item.rect.top + dy, item.rect.Width(), item.rect.Height());
-}

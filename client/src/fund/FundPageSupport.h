@@ -89,23 +89,3 @@ void FillHistoryGrid(CListCtrl& grid, const std::vector<FundsPkt::tagHistoryRow>
 // as yyyy-mm-dd.
 void AddPlanColumns(CListCtrl& grid);
 void FillPlansGrid(CListCtrl& grid, const std::vector<FundsPkt::tagPlanRow>& rows, bool formatDates);
-
-// Keeps a trade page's form at the bottom of the page: Capture (at the start
-// of OnInitDialog, before the bases add their own controls) remembers the
-// template controls whose top lies in the trade band (the lowest
-// bandHeight pixels of the template); Follow (in WM_SIZE) moves them by the
-// difference between the page's height and the template's, so the form stays
-// on the band wherever the list ends.
-class CBottomAnchor {
-public:
-    void Capture(CWnd& page, int bandHeight);
-    void Follow(CWnd& page, int cy);
-
-private:
-    struct Item {
-        int id;
-        CRect rect;
-    };
-    std::vector<Item> m_items;
-    int m_height = 0;
-};

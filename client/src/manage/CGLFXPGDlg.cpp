@@ -1,5 +1,7 @@
 #include "CGLFXPGDlg.h"
 
+#include "CPaintDC.h"
+
 #include "CDC.h"
 #include "CDataExchange.h"
 #include "CGLMainDlg.h"
@@ -21,6 +23,7 @@ BEGIN_MESSAGE_MAP(CGLFXPGDlg, CModifyBaseDlg)
     ON_WM_MOUSEMOVE()
     ON_WM_CTLCOLOR()
     ON_WM_SIZE()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CGLFXPGDlg::CGLFXPGDlg() = default;
@@ -40,7 +43,7 @@ BOOL CGLFXPGDlg::OnInitDialog()
     CModifyBaseDlg::OnInitDialog();
     SkinButton(m_btnSubmit);
     m_band.RemoveBkPicture();
-    m_band.SetBkPicture(SkinFile("TradeBK.bmp"));
+    m_band.SetBandPicture(SkinFile("TradeBK.bmp"));
     m_band.SetWindowText("");
     for (int id : {IDC_GL_HIDDEN1, IDC_GL_HIDDEN2, IDC_GL_HIDDEN3})
         if (CWnd* w = GetDlgItem(id))
@@ -143,6 +146,13 @@ HBRUSH CGLFXPGDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     }
     CModifyBaseDlg::OnCtlColor(pDC, pWnd, nCtlColor);
     return m_bkBrush;
+}
+
+// The band is the picture static 1411; the page paints nothing of its own
+// (not the base's band, which would frame the whole questionnaire).
+void CGLFXPGDlg::OnPaint()
+{
+    CPaintDC dc(this);
 }
 
 void CGLFXPGDlg::OnSize(UINT nType, int cx, int cy)

@@ -12,7 +12,11 @@
 //
 // Header labels: 1272 "客户姓名：" + name, 1273 "客户证件号：" + document
 // number, 1274 "评估日期：" + today (YYYY-MM-DD).  The band 1411 shows
-// "TradeBK.bmp"; statics 1070, 1542, 1543 stay hidden.
+// "TradeBK.bmp" and is the page's only band (it paints nothing itself);
+// statics 1070, 1542, 1543 stay hidden.  The band takes the page's width
+// less 20 at any size, so its picture is drawn as a band over the whole
+// static (CGuiStatic::SetBandPicture) rather than tiled: on a page wider
+// than the picture a tile would start a second frame at its right.
 //
 // Scrolling: range 0 to 55, one position; WM_VSCROLL and the wheel move the
 // position as ManageForms::NextScrollPos / WheelScrollPos say and the content
@@ -50,6 +54,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:

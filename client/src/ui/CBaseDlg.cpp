@@ -6,6 +6,7 @@
 #include "CGuiLabel.h"
 #include "CGuiLabelMul.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -111,6 +112,34 @@ void CBaseDlg::SkinQueryButton(CButtonST& button)
 {
     button.SetWindowText("  查询");
     SkinPictureButton(button, "BtnQuery2.bmp", "BtnQuery.bmp", RGB(255, 255, 255));
+}
+
+std::vector<CBaseDlg::Placed> CBaseDlg::TemplateControls(int fromY)
+{
+    std::vector<Placed> controls;
+    for (CWnd* c = GetWindow(GW_CHILD); c != nullptr; c = c->GetWindow(GW_HWNDNEXT)) {
+        CRect r;
+        c->GetWindowRect(&r);
+        ScreenToClient(&r);
+        if (r.top >= fromY)
+            controls.push_back({c->GetSafeHwnd(), r});
+    }
+    return controls;
+}
+
+int CBaseDlg::BandBottom(const std::vector<Placed>& controls, int ownBottom)
+{
+    constexpr int kMargin = 10;
+    int bottom = ownBottom;
+    for (const Placed& p : controls) {
+        if (!::IsWindow(p.hWnd) || !(::GetWindowLong(p.hWnd, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        CRect r;
+        ::GetWindowRect(p.hWnd, &r);
+        ScreenToClient(&r);
+        bottom = std::max(bottom, int(r.bottom) + kMargin);
+    }
+    return bottom;
 }
 
 BOOL CBaseDlg::OnInitDialog()

@@ -40,6 +40,16 @@
 //
 // Skin title colour: yellow RGB(234, 85, 3), blue RGB(4, 113, 180).
 //
+// Bands and their controls (used by the page bases that paint bands):
+//   TemplateControls(fromY)  the page's controls as its template placed
+//                            them (client coordinates), those whose top is
+//                            at fromY or lower; taken in OnInitDialog
+//                            before a base adds controls of its own
+//   BandBottom(...)          where a band's picture ends: at least its own
+//                            bottom, and 10 pixels below the lowest of the
+//                            band's shown controls, so a band's frame holds
+//                            every control the page places on it
+//
 // Threading: user-interface thread only.
 #pragma once
 
@@ -48,6 +58,8 @@
 #include "CDialog.h"
 #include "CFont.h"
 #include "CListCtrlBase.h"
+
+#include <vector>
 
 class CGuiLabel;
 class CGuiBitmapButton;
@@ -86,6 +98,14 @@ public:
     void PostNcDestroy() override;
 
 protected:
+    // A control of the page's template and where the template put it.
+    struct Placed {
+        HWND hWnd;
+        CRect rect;
+    };
+    std::vector<Placed> TemplateControls(int fromY = 0);
+    int BandBottom(const std::vector<Placed>& controls, int ownBottom);
+
     // Gives a CButtonST two skin pictures (pure red transparent), the
     // caption over them, the text colour, and its picture size.
     void SkinPictureButton(CButtonST& button, const char* hoverFile, const char* normalFile, COLORREF text);

@@ -6,9 +6,74 @@
 #include "CDC.h"
 #include "GbkText.h"
 
+namespace {
+constexpr UINT kFitColumns = WM_APP + 0x47;   // posted to the grid itself
+constexpr int kCellInset = 5;                 // pixels beside a cell's text, each side
+}
+
 BEGIN_MESSAGE_MAP(CGuiGridCtrl, CListCtrl)
     ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_MESSAGE(kFitColumns, &CGuiGridCtrl::OnFitColumns)
 END_MESSAGE_MAP()
+
+void CGuiGridCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CListCtrl::OnSize(nType, cx, cy);
+    FitTitles();
+}
+
+void CGuiGridCtrl::FitTitles()
+{
+    CFont* font = m_header.m_font.IsNull() ? (::IsWindow(m_header.GetSafeHwnd()) ? m_header.GetFont() : nullptr)
+                                           : &m_header.m_font;
+    if (font == nullptr)
+        return;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(font);
+    for (int col = 0; col < GetColumnCount(); ++col) {
+        char title[256] = {0};
+        LVCOLUMN lvc{};
+        lvc.mask = LVCF_TEXT;
+        lvc.pszText = title;
+        lvc.cchTextMax = sizeof title;
+        if (GetColumn(col, &lvc))
+            WantColumnWidth(col, int(dc.GetTextExtent(title).cx) + 2 * kCellInset);
+    }
+}
+
+void CGuiGridCtrl::WantColumnWidth(int column, int width)
+{
+    if (column < 0 || width <= GetColumnWidth(column))
+        return;
+    if (m_wantedWidths.size() <= std::size_t(column))
+        m_wantedWidths.resize(std::size_t(column) + 1, 0);
+    m_wantedWidths[std::size_t(column)] = std::max(m_wantedWidths[std::size_t(column)], width);
+    if (!m_bFitPosted && m_hWnd) {
+        m_bFitPosted = true;
+        PostMessage(kFitColumns);
+    }
+}
+
+LRESULT CGuiGridCtrl::OnFitColumns(WPARAM, LPARAM)
+{
+    m_bFitPosted = false;
+    std::vector<int> wanted;
+    wanted.swap(m_wantedWidths);
+    bool widened = false;
+    for (std::size_t col = 0; col < wanted.size(); ++col)
+        if (int(col) < GetColumnCount() && wanted[col] > GetColumnWidth(int(col))) {
+            SetColumnWidth(int(col), wanted[col]);
+            widened = true;
+        }
+    if (widened) {
+        Invalidate();
+        if (::IsWindow(m_header.GetSafeHwnd()))
+            m_header.Invalidate();
+    }
+    return 0;
+}
 
 void CGuiGridCtrl::PreSubclassWindow()
 {
@@ -119,19 +184,28 @@ void CGuiGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->GetClipBox(&visible);
     if (visible.right <= visible.left)
         visible.SetRect(INT_MIN, 0, INT_MAX, 0);
+    TEXTMETRIC tm{};
+    const int widest = pDC->GetTextMetrics(&tm) && tm.tmMaxCharWidth > 0 ? tm.tmMaxCharWidth : INT_MAX;
     const int columns = GetColumnCount();
     int x = rcRow.left;
     for (int col = 0; col < columns; ++col) {
         const int w = GetColumnWidth(col);
-        CRect cell(x + 5, rcRow.top, x + w - 5, rcRow.bottom);
+        CRect cell(x + kCellInset, rcRow.top, x + w - kCellInset, rcRow.bottom);
         x += w;
         if (cell.right <= cell.left || cell.right <= visible.left || cell.left >= visible.right)
             continue;
+        // A column widens to the texts it paints; a text that surely fits
+        // (its length at the widest character) is not measured.
+        CString s = GetItemText(row, col);
+        if (!s.IsEmpty() && static_cast<long long>(s.GetLength()) * widest + 2 * kCellInset > w) {
+            const int need = int(pDC->GetTextExtent(s, s.GetLength()).cx) + 2 * kCellInset;
+            if (need > w)
+                WantColumnWidth(col, need);
+        }
         LVCOLUMN lvc{};
         lvc.mask = LVCF_FMT;
         GetColumn(col, &lvc);
         const UINT format = CGuiGridHeaderCtrl::FormatOfAlignment(lvc.fmt);
-        CString s = GetItemText(row, col);
         if (col == 0)
             s = FitText(pDC, s, cell.Width());
         pDC->DrawText(s, s.GetLength(), &cell, format);

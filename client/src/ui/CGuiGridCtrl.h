@@ -16,6 +16,14 @@
 // characters only; when not even "..." fits, the text is cut without it);
 // the other columns are drawn clipped to their cells.
 //
+// Columns fit their texts: a column is never narrower than its title and
+// the texts of the rows painted so far need (each with its 5 pixels a
+// side).  A title found too wide when the list is laid out (WM_SIZE) or
+// painted, or a cell while painting, widens its column once control
+// returns to the event loop, and the list paints again, so no text is cut
+// (nor the first column's shortened with "...") and a column keeps at
+// least the width the page gave it.
+//
 // Row height: m_nRowHeight pixels, answered to the list's measuring
 // (WM_MEASUREITEM); SetRowHeight changes it and makes the list measure again.
 //
@@ -45,6 +53,9 @@ public:
     /// The longest start of text (whole characters) that fits width with
     /// dc's font, ending in "..." when the text had to be cut.
     static CString FitText(CDC* pDC, const CString& text, int width);
+    /// A column needs at least width pixels (its text is that wide): it is
+    /// widened when control returns to the event loop.
+    void WantColumnWidth(int column, int width);
 
     COLORREF m_crOddRow = RGB(255, 255, 255);
     COLORREF m_crEvenRow = RGB(239, 242, 248);
@@ -59,7 +70,13 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
 
+    afx_msg LRESULT OnFitColumns(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+
 private:
     void SetUpList();
+    void FitTitles();
     CGuiGridHeaderCtrl m_header;
+    std::vector<int> m_wantedWidths;   // by column; 0 for none
+    bool m_bFitPosted = false;
 };

@@ -1,5 +1,7 @@
 #include "CGuiGridHeaderCtrl.h"
 
+#include "CGuiGridCtrl.h"
+
 #include <algorithm>
 
 #include "CBrush.h"
@@ -63,23 +65,29 @@ void CGuiGridHeaderCtrl::OnPaint()
     else
         fill.CreateSolidBrush(m_crBk);
 
+    auto* grid = dynamic_cast<CGuiGridCtrl*>(GetParent());
     const int count = GetItemCount();
     for (int i = 0; i < count; ++i) {
         CRect rc;
         if (!GetItemRect(i, &rc))
             continue;
-        if (rc.right < client.left || rc.left > client.right)
-            continue;
-        dc.FrameRect(&rc, &border);
-        CRect body(rc.left, rc.top, rc.right - 1, rc.bottom);
-        dc.FillRect(&body, &fill);
-
         char title[256] = {0};
         HDITEM item{};
         item.mask = HDI_TEXT | HDI_FORMAT;
         item.pszText = title;
         item.cchTextMax = sizeof title;
-        if (!GetItem(i, &item))
+        const bool hasItem = GetItem(i, &item) != FALSE;
+        if (hasItem && grid != nullptr) {   // every title, also those scrolled out of sight
+            const int need = int(dc.GetTextExtent(title).cx) + 10;
+            if (need > rc.Width())
+                grid->WantColumnWidth(i, need);
+        }
+        if (rc.right < client.left || rc.left > client.right)
+            continue;
+        dc.FrameRect(&rc, &border);
+        CRect body(rc.left, rc.top, rc.right - 1, rc.bottom);
+        dc.FillRect(&body, &fill);
+        if (!hasItem)
             continue;
         CRect text(rc.left + 5, rc.top, rc.right - 5, rc.bottom);
         dc.DrawText(title, -1, &text, FormatOfAlignment(item.fmt));

@@ -8,7 +8,9 @@
 // there is no picture, and its title (at most 255 bytes) in m_crText,
 // transparent, inset 5 pixels left and right, aligned as the column is:
 // left 0x24, right 0x26, centre 0x25 (always vertically centred, one line).
-// The background is never erased (WM_ERASEBKGND does nothing).
+// The background is never erased (WM_ERASEBKGND does nothing).  A title
+// wider than its column asks the grid to widen the column
+// (CGuiGridCtrl::WantColumnWidth).
 //
 // Height: the header answers the layout question (HDM_LAYOUT) with
 // m_nHeight, so the list keeps a fixed header height whatever its font.

@@ -23,6 +23,7 @@ void CGuiStatic::SetBkColor(COLORREF cr)
 
 BOOL CGuiStatic::SetBkPicture(LPCTSTR lpszFile)
 {
+    m_picBand.UnLoad();
     m_bmpBk.DeleteObject();
     if (!lpszFile || !*lpszFile || !m_bmpBk.LoadFromFile(lpszFile)) {
         m_bmpBk.DeleteObject();
@@ -31,6 +32,16 @@ BOOL CGuiStatic::SetBkPicture(LPCTSTR lpszFile)
     if (m_hWnd)
         Invalidate();
     return TRUE;
+}
+
+BOOL CGuiStatic::SetBandPicture(LPCTSTR lpszFile)
+{
+    m_bmpBk.DeleteObject();
+    m_picBand.UnLoad();
+    const bool loaded = lpszFile && *lpszFile && m_picBand.LoadQuiet(lpszFile);
+    if (m_hWnd)
+        Invalidate();
+    return loaded ? TRUE : FALSE;
 }
 
 void CGuiStatic::PreSubclassWindow()
@@ -74,6 +85,8 @@ void CGuiStatic::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         if (pattern.CreatePatternBrush(&m_bmpBk))
             mem.FillRect(&rc, &pattern);
     }
+    if (m_picBand.IsLoaded())
+        m_picBand.DrawBand(&mem, &rc);
     CString text;
     GetWindowText(text);
     if (!text.IsEmpty()) {

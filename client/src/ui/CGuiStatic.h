@@ -2,6 +2,13 @@
 // background picture (tiled from the top-left corner), a text colour and a
 // text format.
 //
+// A static that shows a band of a page (a framed panel with its title strip)
+// takes its picture with SetBandPicture instead: the picture is drawn as a
+// band over the whole static (CPicture::DrawBand: its edges, title strip and
+// frame as drawn, its body grown or cut short in the middle), so a static
+// wider than the picture shows one band and not a second frame where a tile
+// would begin.  A band picture replaces a tiled one and the other way round.
+//
 // The static gets the owner-draw style when it is bound to a template
 // control or created.  DrawItem paints into a memory bitmap of the client
 // size: the background colour, the picture over it, then the window text (if
@@ -13,6 +20,7 @@
 
 #include "CBitmap.h"
 #include "CBrush.h"
+#include "CPicture.h"
 #include "CStatic.h"
 
 class CGuiStatic : public CStatic {
@@ -28,7 +36,14 @@ public:
     /// form), replacing an earlier one; false (and no picture) when it cannot
     /// be read.
     BOOL SetBkPicture(LPCTSTR lpszFile);
-    void RemoveBkPicture() { m_bmpBk.DeleteObject(); }
+    void RemoveBkPicture()
+    {
+        m_bmpBk.DeleteObject();
+        m_picBand.UnLoad();
+    }
+    /// Loads a band picture (see above); false (and no picture) when the
+    /// file cannot be read.
+    BOOL SetBandPicture(LPCTSTR lpszFile);
     void SetTextColor(COLORREF cr) { m_crText = cr; }
     void SetFormat(UINT nFormat) { m_nFormat = nFormat; }
 
@@ -47,4 +62,5 @@ private:
     COLORREF m_crBk = RGB(255, 255, 255);
     CBrush m_brBk;
     CBitmap m_bmpBk;
+    CPicture m_picBand;
 };

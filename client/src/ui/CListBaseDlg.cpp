@@ -97,11 +97,13 @@ void CListBaseDlg::OnSize(UINT nType, int cx, int cy)
 
 void CListBaseDlg::PaintListBands(CDC& dc, int cx)
 {
-    const CRect paging = GetPagingBarRect();
-    m_picPagingBand.Draw(&dc, &paging);
+    if (m_bShowPagingBar) {   // hidden, the list takes its place
+        const CRect paging = GetPagingBarRect();
+        m_picPagingBand.DrawBand(&dc, &paging);
+    }
     const int t = GetListTop();
     const CRect title(10, t, cx - 10, t + 31);
-    m_picTitleBand.Draw(&dc, &title);
+    m_picTitleBand.DrawBand(&dc, &title);
 }
 
 void CListBaseDlg::OnPaint()

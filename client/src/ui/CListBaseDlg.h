@@ -9,9 +9,11 @@
 //                             59, y b + 5; separator (75, b + 5) 16 x 16;
 //                             current-page label (91, b) 80 x 26; separator
 //                             (171, b + 5); page-count label (187, b) 80 x 26
-//   painted: "表格底部背景.bmp" into GetPagingBarRect(), "标题背景.bmp" into
-//   (10, t, w - 10, t + 31).  A band picture that cannot be opened is
-//   reported once by the picture class and the band stays unpainted.
+//   painted: "表格底部背景.bmp" into GetPagingBarRect() while the paging bar
+//   is shown (hidden, the list grows over its place, and a band no control
+//   stands on is left out), "标题背景.bmp" into (10, t, w - 10, t + 31).
+//   A band picture that cannot be opened is reported once by the picture
+//   class and the band stays unpainted.
 //
 // Paging bar controls (CGuiBitmapButton, made in code, skin pictures):
 //   1261 first "firstpage.bmp"  1084 previous "prepage.bmp"

@@ -7,8 +7,11 @@
 // buttons 1165 (blue) and 1482 (yellow), help 1126, exit 1483, the quick
 // buttons 1167-1169, and under it one child page at a time.
 //
-// Child pages are laid out at the pane's size; one whose controls still do
-// not fit scrolls there instead of being cut (ScrollPane).
+// Child pages are laid out at the pane's size but never narrower or lower
+// than their template (the layout the page was drawn for): a pane smaller
+// than the page scrolls instead of squeezing its controls over each other
+// (ScrollPane).  Our pages' layouts were written for the pane of a
+// 1024 x 768 screen; this is what keeps them whole on smaller ones.
 // Child pages: choosing a leaf item of the tree (one without children)
 // replaces the current child page: the old one is hidden and its window
 // destroyed (the page deletes itself), then CreateChildPage(item number)

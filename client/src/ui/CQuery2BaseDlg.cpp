@@ -48,7 +48,7 @@ BOOL CQuery2BaseDlg::OnInitDialog()
     m_lblCriteria.SetTextColor(CBaseDlg::TitleColor());
 
     m_stResultBand.Create("        用户查询", WS_CHILD | WS_VISIBLE, CRect(10, 74, 20, 101), this, 1036);
-    m_stResultBand.SetBkPicture(CBaseDlg::SkinFile("标题背景.bmp"));
+    m_stResultBand.SetBandPicture(CBaseDlg::SkinFile("标题背景.bmp"));
     m_stResultBand.SetFont(&m_boldFont);
     m_stResultBand.SetTextColor(CBaseDlg::TitleColor());
 
@@ -113,8 +113,8 @@ void CQuery2BaseDlg::OnSize(UINT nType, int cx, int cy)
 void CQuery2BaseDlg::OnPaint()
 {
     CPaintDC dc(this);
-    m_picCriteriaBand.Draw(&dc, &m_rcCriteriaBand);
-    m_picPagingBand.Draw(&dc, &m_rcPagingBand);
+    m_picCriteriaBand.DrawBand(&dc, &m_rcCriteriaBand);
+    m_picPagingBand.DrawBand(&dc, &m_rcPagingBand);
 }
 
 HBRUSH CQuery2BaseDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

@@ -5,8 +5,9 @@
 // object deletes itself when its window is destroyed (allocate with new).
 //
 // Made in OnInitDialog: the criteria label 1168 "查询条件" (bold, title
-// colour), the result band 1036 (a CGuiStatic with "标题背景.bmp" and the
-// text "        用户查询"), and the paging controls of CListBaseDlg with the
+// colour), the result band 1036 (a CGuiStatic with "标题背景.bmp" drawn as
+// a band over the whole static, not tiled, since the band is as wide as the
+// page; and the text "        用户查询"), and the paging controls of CListBaseDlg with the
 // same ids and pictures; the current-page label starts as "共10页", the
 // page-count label (button style 0x400) as "每页10行".
 //

@@ -13,6 +13,7 @@ CQuery3BaseDlg::~CQuery3BaseDlg() = default;
 
 BOOL CQuery3BaseDlg::OnInitDialog()
 {
+    m_resultControls = TemplateControls(65);
     CBaseDlg::OnInitDialog();
     m_picCriteriaBand.Load(SkinFile("query_bk2.bmp"));
     m_picResultBand.Load(SkinFile("TradeBK.bmp"));
@@ -36,7 +37,7 @@ void CQuery3BaseDlg::OnPaint()
     CRect client;
     GetClientRect(&client);
     const CRect criteria(10, 10, client.Width() - 10, 54);
-    m_picCriteriaBand.Draw(&dc, &criteria);
-    const CRect result(10, 65, client.Width() - 10, 165);
-    m_picResultBand.Draw(&dc, &result);
+    m_picCriteriaBand.DrawBand(&dc, &criteria);
+    const CRect result(10, 65, client.Width() - 10, BandBottom(m_resultControls, 165));
+    m_picResultBand.DrawBand(&dc, &result);
 }

@@ -1,7 +1,12 @@
 // CQuery3BaseDlg - a page with two fixed bands and no list: "查询条件" at
 // (20, 15) 100 x 30 over "query_bk2.bmp" painted into (10, 10, w - 10, 54),
-// and "查询结果" at (20, 70) 200 x 30 over "TradeBK.bmp" painted into
-// (10, 65, w - 10, 165).
+// and "查询结果" at (20, 70) 200 x 30 over "TradeBK.bmp" painted from
+// (10, 65) to w - 10.
+//
+// The result band holds the results the template places on it: it ends at
+// y 165 or 10 pixels below the lowest shown template control that starts
+// on it, whichever is lower (CPicture::DrawBand keeps its title strip as
+// drawn).
 //
 // Threading: user-interface thread only.
 #pragma once
@@ -26,4 +31,7 @@ protected:
     CPicture m_picResultBand;
     CGuiLabel m_lblCriteria;
     CGuiLabel m_lblResult;
+
+private:
+    std::vector<Placed> m_resultControls;   // the template's controls on the result band
 };

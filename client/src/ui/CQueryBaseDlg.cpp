@@ -62,6 +62,6 @@ void CQueryBaseDlg::OnPaint()
     CRect client;
     GetClientRect(&client);
     const CRect criteria(10, 10, client.Width() - 10, GetCriteriaBandBottom());
-    m_picCriteriaBand.Draw(&dc, &criteria);
+    m_picCriteriaBand.DrawBand(&dc, &criteria);
     PaintListBands(dc, client.Width());
 }

@@ -8,6 +8,10 @@
 // else "TradeBK.bmp" into (10, 10, w - 10, 110); the label "查询条件" sits
 // at (20, 15) 100 x 30.  Everything else as CListBaseDlg.
 //
+// With 5 or 6 rows the band reaches down to the list's top (136), as it
+// does with 3 or 4 (110): the rows that make the list start lower are on
+// the band, not on the white between it and the list.
+//
 // ShowPagingControls shows or hides first, previous, next, last, the first
 // separator, the current-page label and the second separator; the
 // page-count label is always hidden.
@@ -33,7 +37,10 @@ public:
     int GetCriteriaRows() const { return m_nCriteriaRows; }
     void SetCriteriaRows(int rows) { m_nCriteriaRows = rows; }
     // Bottom of the painted criteria band.
-    int GetCriteriaBandBottom() const { return m_nCriteriaRows < 3 ? 54 : 110; }
+    int GetCriteriaBandBottom() const
+    {
+        return m_nCriteriaRows < 3 ? 54 : (m_nCriteriaRows == 5 || m_nCriteriaRows == 6) ? 136 : 110;
+    }
 
     BOOL OnInitDialog() override;
 

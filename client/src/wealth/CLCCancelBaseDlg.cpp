@@ -19,7 +19,6 @@ constexpr UINT kValueIds[5] = {IDC_LC_ORDER_NAME, IDC_LC_ORDER_CODE, IDC_LC_ORDE
 } // namespace
 
 BEGIN_MESSAGE_MAP(CLCCancelBaseDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_NOTIFY(NM_CLICK, IDC_LC_GRID, &CLCCancelBaseDlg::OnGridClick)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LC_GRID, &CLCCancelBaseDlg::OnGridItemChanged)
     ON_BN_CLICKED(IDC_LC_CANCEL_BUY, &CLCCancelBaseDlg::OnCancelOrder)
@@ -55,14 +54,6 @@ BOOL CLCCancelBaseDlg::OnInitDialog()
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText(m_kind.panelTitle);
     InitGridSkin(m_grid, 21, 25);
-    std::vector<int> bandIds;
-    GetMovableControls(bandIds);
-    for (int id : {1170, 1369, 1371, 1373, 1390, 1171, 1370, 1372, 1374, 1391})
-        bandIds.push_back(id);
-    m_band.Capture(*this, bandIds);
-    CRect client;
-    GetClientRect(&client);
-    m_band.Apply(*this, client.Height(), m_nTradeBandHeight);
     SkinButton(m_btnCancel);
     for (CGuiLabel& l : m_captions) {
         l.SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
@@ -195,8 +186,3 @@ LRESULT CLCCancelBaseDlg::OnReceiptClosed(WPARAM, LPARAM)
     return 1;
 }
 
-void CLCCancelBaseDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_band.Apply(*this, cy, m_nTradeBandHeight);
-}

@@ -77,7 +77,6 @@ protected:
     afx_msg void OnNextPage();
     afx_msg void OnLastPage();
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -95,5 +94,4 @@ private:
     CString m_code, m_name, m_amount;
     std::vector<ReportLine> m_lines;
     wealth::ReceiptWindow m_receipt;
-    wealth::BandLayout m_band;
 };

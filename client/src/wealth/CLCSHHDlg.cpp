@@ -17,7 +17,6 @@
 #include "WealthChecks.h"
 
 BEGIN_MESSAGE_MAP(CLCSHHDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_NOTIFY(NM_CLICK, IDC_LC_GRID, &CLCSHHDlg::OnGridClick)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LC_GRID, &CLCSHHDlg::OnGridItemChanged)
     ON_BN_CLICKED(IDC_LC_REDEEM, &CLCSHHDlg::OnRedeem)
@@ -56,14 +55,6 @@ BOOL CLCSHHDlg::OnInitDialog()
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("理财赎回");
     InitGridSkin(m_grid, 21, 25);
-    std::vector<int> bandIds;
-    GetMovableControls(bandIds);
-    for (int id : {1371, 1226})
-        bandIds.push_back(id);
-    m_band.Capture(*this, bandIds);
-    CRect client;
-    GetClientRect(&client);
-    m_band.Apply(*this, client.Height(), m_nTradeBandHeight);
     SkinButton(m_btnRedeem);
     for (CGuiLabel& l : m_captions) {
         l.SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
@@ -224,8 +215,3 @@ LRESULT CLCSHHDlg::OnReceiptClosed(WPARAM, LPARAM)
     return 1;
 }
 
-void CLCSHHDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_band.Apply(*this, cy, m_nTradeBandHeight);
-}

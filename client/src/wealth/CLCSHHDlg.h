@@ -66,7 +66,6 @@ protected:
     afx_msg void OnAmountKillFocus();
     afx_msg LRESULT OnAmountChanged(WPARAM, LPARAM);
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -82,5 +81,4 @@ private:
     CString m_code, m_holdingAccount, m_name, m_orderNo, m_maturity, m_balance, m_unit;
     std::vector<ReportLine> m_lines;
     wealth::ReceiptWindow m_receipt;
-    wealth::BandLayout m_band;
 };

@@ -18,7 +18,6 @@
 #include "WealthChecks.h"
 
 BEGIN_MESSAGE_MAP(CLCXKDMRDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_NOTIFY(NM_CLICK, IDC_LC_GRID, &CLCXKDMRDlg::OnGridClick)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LC_GRID, &CLCXKDMRDlg::OnGridItemChanged)
     ON_BN_CLICKED(IDC_LC_BUY, &CLCXKDMRDlg::OnBuy)
@@ -70,14 +69,6 @@ BOOL CLCXKDMRDlg::OnInitDialog()
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("新开单买入");
     InitGridSkin(m_grid, 21, 25);
-    std::vector<int> bandIds;
-    GetMovableControls(bandIds);
-    for (int id : {1456, 1457, 1460, 5001, 1268})
-        bandIds.push_back(id);
-    m_band.Capture(*this, bandIds);
-    CRect client;
-    GetClientRect(&client);
-    m_band.Apply(*this, client.Height(), m_nTradeBandHeight);
     SkinButton(m_btnBuy);
     for (CGuiLabel& l : m_captions) {
         l.SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
@@ -300,8 +291,3 @@ LRESULT CLCXKDMRDlg::OnReceiptClosed(WPARAM, LPARAM)
     return 1;
 }
 
-void CLCXKDMRDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_band.Apply(*this, cy, m_nTradeBandHeight);
-}

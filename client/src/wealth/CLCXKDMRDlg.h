@@ -72,7 +72,6 @@ protected:
     afx_msg void OnAmountKillFocus();
     afx_msg LRESULT OnAmountChanged(WPARAM, LPARAM);
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -94,5 +93,4 @@ private:
     CString m_cashBalance, m_remitBalance, m_lower, m_upper, m_increment;
     std::vector<ReportLine> m_lines;
     wealth::ReceiptWindow m_receipt;
-    wealth::BandLayout m_band;
 };

@@ -18,7 +18,6 @@
 #include "WealthChecks.h"
 
 BEGIN_MESSAGE_MAP(CLCZHJMRDlg, CTradeBaseDlg)
-    ON_WM_SIZE()
     ON_NOTIFY(NM_CLICK, IDC_LC_GRID, &CLCZHJMRDlg::OnGridClick)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LC_GRID, &CLCZHJMRDlg::OnGridItemChanged)
     ON_BN_CLICKED(IDC_LC_BUY, &CLCZHJMRDlg::OnBuy)
@@ -57,14 +56,6 @@ BOOL CLCZHJMRDlg::OnInitDialog()
     CTradeBaseDlg::OnInitDialog();
     m_lblTrade.SetWindowText("追加买入");
     InitGridSkin(m_grid, 21, 25);
-    std::vector<int> bandIds;
-    GetMovableControls(bandIds);
-    for (int id : {1226, 5002})
-        bandIds.push_back(id);
-    m_band.Capture(*this, bandIds);
-    CRect client;
-    GetClientRect(&client);
-    m_band.Apply(*this, client.Height(), m_nTradeBandHeight);
     SkinButton(m_btnBuy);
     for (CGuiLabel& l : m_captions) {
         l.SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
@@ -223,8 +214,3 @@ LRESULT CLCZHJMRDlg::OnReceiptClosed(WPARAM, LPARAM)
     return 1;
 }
 
-void CLCZHJMRDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CTradeBaseDlg::OnSize(nType, cx, cy);
-    m_band.Apply(*this, cy, m_nTradeBandHeight);
-}

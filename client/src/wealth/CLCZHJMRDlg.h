@@ -64,7 +64,6 @@ protected:
     afx_msg void OnAmountKillFocus();
     afx_msg LRESULT OnAmountChanged(WPARAM, LPARAM);
     afx_msg LRESULT OnReceiptClosed(WPARAM, LPARAM);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -80,5 +79,4 @@ private:
     CString m_code, m_name, m_start, m_maturity, m_holdingAccount, m_orderNo, m_holdingField, m_increment, m_balance;
     std::vector<ReportLine> m_lines;
     wealth::ReceiptWindow m_receipt;
-    wealth::BandLayout m_band;
 };

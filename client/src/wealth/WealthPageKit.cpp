@@ -81,28 +81,6 @@ bool QueryListPage(const char* key, FinanceMagPkt::tagFmReq& req, FinanceMagPkt:
     return true;
 }
 
-void BandLayout::Capture(CWnd& page, const std::vector<int>& ids)
-{
-    m_controls.clear();
-    for (int id : ids) {
-        CWnd* control = page.GetDlgItem(id);
-        if (control == nullptr)
-            continue;
-        CRect rc;
-        control->GetWindowRect(&rc);
-        page.ScreenToClient(&rc);
-        m_controls.push_back({id, rc.left, rc.top, rc.Width(), rc.Height()});
-    }
-}
-
-void BandLayout::Apply(CWnd& page, int clientHeight, int bandHeight)
-{
-    const int shift = clientHeight - bandHeight + kRowTopInBand - kTemplateRowTop;
-    for (const Placed& p : m_controls)
-        if (CWnd* control = page.GetDlgItem(p.id))
-            control->MoveWindow(p.left, p.top + shift, p.width, p.height);
-}
-
 int GridRowOf(const NMHDR* notify)
 {
     const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(notify);

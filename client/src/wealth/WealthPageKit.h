@@ -19,14 +19,6 @@
 //       false; otherwise rows = the answer's rows, pages = its total pages.
 //   GridRowOf(notify)                    the row of an NM_CLICK (-1 none)
 //   RowClicks (ui/RowClicks.h)           which clicks look a grid row up
-//   BandLayout                           keeps a trade page's entry controls
-//                                        in its trade band: Capture takes
-//                                        their template places once (the
-//                                        band's first row is drawn at
-//                                        kTemplateRowTop pixels), Apply puts
-//                                        them at the same places below the
-//                                        band's top (client height - band
-//                                        height) on every resize
 //
 // Threading: user-interface thread only.
 #pragma once
@@ -79,21 +71,5 @@ bool QueryListPage(const char* key, FinanceMagPkt::tagFmReq& req, FinanceMagPkt:
                    int& pages, std::vector<std::string>& rows);
 
 int GridRowOf(const NMHDR* notify);
-
-class BandLayout {
-public:
-    static constexpr int kTemplateRowTop = 315;   // 210 dialog units
-    static constexpr int kRowTopInBand = 35;      // below the band's title
-
-    void Capture(CWnd& page, const std::vector<int>& ids);
-    void Apply(CWnd& page, int clientHeight, int bandHeight);
-
-private:
-    struct Placed {
-        int id;
-        int left, top, width, height;
-    };
-    std::vector<Placed> m_controls;
-};
 
 } // namespace wealth

@@ -31,7 +31,7 @@ enum class Kind {
     PopupBack,      // background of a pop-up window (window sized to it)
     LoginBack,      // login window background with the product banner
     Band,           // horizontal band stretched or tiled behind a page area
-    PanelBand,      // band with a title strip at its top (trade/criteria panels)
+    PanelBand,      // band with a title strip at its top and a white body (trade/criteria panels)
     HeaderTile,     // list header tile (pattern brush)
     HeadingBand,    // title band with an accent bar (list and grid titles)
     ColumnTitle,    // left-column business title band (static, tiled)

@@ -290,9 +290,10 @@ QImage SkinPainter::PaintBackground(const SkinEntry& e) const
         Begin(p);
         const QRectF r(0.5, 0.5, w - 1, h - 1);
         const bool strip = h >= 60;
+        // The body is white: pages place their controls on it, and a
+        // control paints its own background white.
         p.setPen(QPen(pal.line, 1.0));
-        p.setBrush(strip ? QBrush(Vertical(0, h, kWhite, Mix(pal.pale, kWhite, 0.3)))
-                         : QBrush(Vertical(0, h, Mix(pal.light, kWhite, 0.72), Mix(pal.pale, kWhite, 0.2))));
+        p.setBrush(kWhite);
         p.drawRoundedRect(r, 4, 4);
         if (strip) {
             // the title strip: rounded at the top, square where the body starts

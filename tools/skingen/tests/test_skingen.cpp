@@ -304,3 +304,29 @@ TEST(SkinGenProgram, WritesTheSkinsAndItsStampAndRefusesBadUsage)
         EXPECT_EQ(bad.exitCode(), 2) << args.join(' ').toStdString();
     }
 }
+
+// Pages place their controls on the bodies of the panel bands, and a
+// control paints its own background white: the bodies are white, so no
+// control shows as a white box on a coloured band.  The body is what lies
+// inside the frame below the title strip (below the accent bar's reach
+// on the short criteria band, which has no strip).
+TEST_F(SkinGen, PanelBandBodiesAreWhite)
+{
+    Render();
+    struct Body {
+        const char* file;
+        int left, top;   // where the body starts inside the picture
+    };
+    for (const QString& scheme : Schemes()) {
+        for (const Body& b : {Body{"TradeBK.bmp", 4, 36}, Body{"TradeBK2.bmp", 4, 36}, Body{"TradeBK3.bmp", 4, 36},
+                              Body{"query_bk2.bmp", 14, 4}}) {
+            const QImage img = Load("skin/" + scheme + "/" + QString::fromLatin1(b.file));
+            ASSERT_FALSE(img.isNull()) << b.file;
+            int coloured = 0;
+            for (int y = b.top; y < img.height() - 4; ++y)
+                for (int x = b.left; x < img.width() - 4; ++x)
+                    coloured += img.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+            EXPECT_EQ(coloured, 0) << scheme.toStdString() << " " << b.file;
+        }
+    }
+}

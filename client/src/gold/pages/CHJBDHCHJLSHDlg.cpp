@@ -154,10 +154,10 @@ void CHJBDHCHJLSHDlg::OnPaint()
     CRect rc;
     GetClientRect(&rc);
     const int h = (rc.Height() - 83) / 2;
-    if (m_titlePic1.IsLoaded())
-        m_titlePic1.Draw(&dc, 10, 10, rc.Width() - 20, 31);
-    if (m_titlePic2.IsLoaded())
-        m_titlePic2.Draw(&dc, 10, h + 51, rc.Width() - 20, 31);
+    const CRect top(10, 10, rc.Width() - 10, 41);
+    m_titlePic1.DrawBand(&dc, &top);
+    const CRect lower(10, h + 51, rc.Width() - 10, h + 82);
+    m_titlePic2.DrawBand(&dc, &lower);
 }
 
 void CHJBDHCHJLSHDlg::OnOpenEntry()

@@ -213,9 +213,10 @@ void CHJBZHJZHZHDlg::OnSize(UINT nType, int cx, int cy)
         m_titles[i + 1].MoveWindow(bands[i].left, 156, 200, 30);
 
     // Transfer input: captions 100 wide, the inputs up to 5 pixels before
-    // the middle band.
+    // the end of their own band (not of the gap after it: they stay inside
+    // the band's frame).
     const int inLeft = bands[0].left + 15;
-    const int inRight = bands[1].left - 5;
+    const int inRight = bands[0].right - 5;
     const int inputLeft = inLeft + 105;
     const int inputWidth = std::max(20, inRight - inputLeft);
     m_captions[0].MoveWindow(inLeft, kRowTop, 100, 22);
@@ -249,11 +250,10 @@ void CHJBZHJZHZHDlg::OnPaint()
     CPaintDC dc(this);
     CRect rc;
     GetClientRect(&rc);
-    if (m_topBand.IsLoaded())
-        m_topBand.Draw(&dc, 10, 10, rc.Width() - 20, 31);
+    const CRect top(10, 10, rc.Width() - 10, 41);
+    m_topBand.DrawBand(&dc, &top);
     for (int i = 0; i < 3; ++i) {
-        const CRect band = BandRect(i);
-        if (m_bands[i].IsLoaded())
-            m_bands[i].Draw(&dc, band.left, band.top, band.Width(), 35);
+        const CRect band = BandRect(i);   // the whole band: its frame holds its controls
+        m_bands[i].DrawBand(&dc, &band);
     }
 }

@@ -24,8 +24,20 @@
 // Layout (client width cx; a = (cx - 40) / 3): top title (20, 12); grid
 // (10, 41) (cx - 20) x 100; 1214 at y 14, 25 pixels from the right; three
 // bands from y 151 at x 10, a + 20, 2a + 30, titles at y 156; each band's
-// captions and values 15 pixels inside it; 1061 ends at the middle band's
-// right edge.
+// captions and values 15 pixels inside it, the direction, amount and words
+// up to 5 pixels before the transfer band's right edge; 1061 ends at the
+// middle band's right edge.  Each lower band's picture is painted over the whole band
+// (y 151 to 10 pixels above the bottom; CPicture::DrawBand keeps its
+// title strip as drawn), so its frame holds its captions, values and
+// buttons rather than a 35-pixel strip above them.
+//
+// The three bands divide whatever width the page has, so the page is
+// never laid out narrower than its template (1045 pixels; the business
+// page's pane scrolls instead): each band keeps at least 335 pixels, a
+// 150-pixel caption and a value of 155, which holds a balance such as
+// 1,000,500.00 or a masked account number whole.  On a narrower page the
+// values would shrink under their captions and show cut.  The flow grid's
+// columns widen to their texts (CGuiGridCtrl).
 //
 // Created by the gold business page; deletes itself when its window is
 // destroyed.  Threading: user-interface thread only.

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kLabelWidth = 120;
-constexpr int kLabelHeight = 13;
 constexpr int kControlWidth = 160;
 constexpr int kControlHeight = 20;
 constexpr int kComboDropHeight = 140;
@@ -151,10 +150,20 @@ CDateTimeCtrl* CHJBaseQueryDlg::Picker(UINT id)
 void CHJBaseQueryDlg::LayoutConditions(const std::vector<Condition>& conditions)
 {
     const bool twoColumns = conditions.size() > 2;
-    CRect label = twoColumns ? CRect(0, 50, kLabelWidth, 50 + kLabelHeight)
-                             : CRect(45, 25, 45 + kLabelWidth, 25 + kLabelHeight);
+    // A label takes the height of its control's row, its text centred on
+    // the control's: 13 pixels would cut the dialog font's line.
+    CRect label = twoColumns ? CRect(0, 46, kLabelWidth, 46 + kControlHeight)
+                             : CRect(45, 21, 45 + kLabelWidth, 21 + kControlHeight);
     CRect control = twoColumns ? CRect(140, 46, 140 + kControlWidth, 46 + kControlHeight)
                                : CRect(180, 21, 180 + kControlWidth, 21 + kControlHeight);
+    // A third row of conditions (y 106) would reach into the list's title
+    // band at y 110: five or six criteria rows put the list lower.
+    if (conditions.size() > 4) {
+        SetCriteriaRows(5);
+        CRect client;
+        GetClientRect(&client);
+        OnSize(SIZE_RESTORED, client.Width(), client.Height());
+    }
     CFont* font = m_btnQuery.GetFont();
     const std::string lastDate = hjSessionInfo.LastExchDate();
     CRect last = control;

@@ -18,7 +18,9 @@
 // list (kind kCombo) or a date picker (kind kDate, at the gold session's
 // last_exch_date when that is a date, else today).  Up to two conditions
 // stand side by side in one row, more in two columns 30 pixels apart; the
-// query button moves behind them.  Combo(id) and Picker(id) find them.  A
+// query button moves behind them.  A label is as high as its control's row
+// (20 pixels, text centred), and five or more conditions (three rows) set
+// five criteria rows, so the list and its title band start below them.  Combo(id) and Picker(id) find them.  A
 // selection change of condition 2001 refills condition 2002, when the page
 // has it, with GetExchTypesOfProduct of the chosen contract (the empty text
 // for the empty item), nothing selected.

@@ -112,9 +112,11 @@ void CHJKHXXDlg::OnSize(UINT nType, int cx, int cy)
     m_gridFunds.MoveWindow(10, 36, cx - 20, 60);
     m_gridStorage.MoveWindow(10, 125, cx - 20, h);
     m_gridPositions.MoveWindow(10, h + 154, cx - 20, h - 17);
+    // The refresh button stands on the funds title bar (10 to 36), centred
+    // in it: at y 13 its 24 pixels would reach into the grid below.
     CRect b;
     m_btnRefresh.GetWindowRect(&b);
-    m_btnRefresh.MoveWindow(cx - 25 - b.Width(), 13, b.Width(), b.Height());
+    m_btnRefresh.MoveWindow(cx - 25 - b.Width(), 10 + (26 - b.Height()) / 2, b.Width(), b.Height());
     Invalidate();
 }
 
@@ -125,7 +127,8 @@ void CHJKHXXDlg::OnPaint()
     GetClientRect(&rc);
     const int h = (rc.Height() - 135) / 2;
     const int tops[3][2] = {{10, 36}, {101, 125}, {h + 130, h + 154}};
-    for (int i = 0; i < 3; ++i)
-        if (m_titlePics[i].IsLoaded())
-            m_titlePics[i].Draw(&dc, 10, tops[i][0], rc.Width() - 20, tops[i][1] - tops[i][0]);
+    for (int i = 0; i < 3; ++i) {
+        const CRect bar(10, tops[i][0], rc.Width() - 10, tops[i][1]);
+        m_titlePics[i].DrawBand(&dc, &bar);
+    }
 }

@@ -12,7 +12,9 @@
 // Layout (client W x H, h = (H - 135) / 2): titles at (20, 9), (20, 100),
 // (20, h + 129); funds grid (10, 36) W-20 x 60; storage (10, 125) W-20 x h;
 // positions (10, h + 154) W-20 x h-17; the refresh button 25 pixels from the
-// right, 13 from the top.
+// right, centred on the funds title bar (10 to 36) so it stays on the bar and
+// off the grid.  The grids' columns widen to their texts (CGuiGridCtrl), so
+// a balance such as 1,000,000.00 shows whole in its 80-pixel column.
 //
 // Created by the order panel; deletes itself when its window is destroyed.
 // Threading: user-interface thread only.

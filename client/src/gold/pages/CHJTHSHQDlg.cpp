@@ -156,9 +156,9 @@ void CHJTHSHQDlg::OnPaint()
     CRect client;
     GetClientRect(&client);
     const CRect criteria(10, 10, client.Width() - 10, 54);
-    m_picCriteria.Draw(&dc, &criteria);
+    m_picCriteria.DrawBand(&dc, &criteria);
     const CRect apply(10, 194, client.right - 10, client.bottom);
-    m_picApply.Draw(&dc, &apply);
+    m_picApply.DrawBand(&dc, &apply);
 }
 
 bool CHJTHSHQDlg::LoadCities()

@@ -99,6 +99,6 @@ void CHJWTSHBDlg::OnPaint()
     CPaintDC dc(this);
     CRect rc;
     GetClientRect(&rc);
-    if (m_tabBk.IsLoaded())
-        m_tabBk.Draw(&dc, 10, 0, rc.Width() - 20, kStripHeight);
+    const CRect strip(10, 0, rc.Width() - 10, kStripHeight);
+    m_tabBk.DrawBand(&dc, &strip);
 }

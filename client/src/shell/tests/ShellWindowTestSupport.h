@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -180,6 +181,18 @@ inline double PictureShare(CWnd* wnd, const char* skinFile)
             same += shown.Pixel(x, y) == p ? 1 : 0;
         }
     return opaque > 0 ? double(same) / opaque : 0;
+}
+
+// With QUORIN_SCREENSHOTS set to a folder (a run under a real X server),
+// the whole screen, window manager frames included, goes there as
+// <name>.png; nothing otherwise.
+inline void WriteScreenshot(const std::string& name)
+{
+    const char* folder = std::getenv("QUORIN_SCREENSHOTS");
+    if (folder == nullptr)
+        return;
+    const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 // Writes a picture of the window to <build>/artifacts/<name>.png.

@@ -152,6 +152,26 @@ TEST_F(OwnerDrawTest, StaticPaintsColourTiledPictureAndText)
     const CRect text = ctltest::Ink(img, kWhite);
     ASSERT_FALSE(text.IsRectEmpty());
     EXPECT_GT(text.left, 50);                             // right-aligned
+
+    // As a band: one picture over the whole static, its edge columns at the
+    // static's edges and its middle column between them, with the text over
+    // it; a tiled picture comes back with SetBkPicture.
+    const std::string checks = PictureFile("checks.bmp", 3, 3, kRed, kGreen);
+    ASSERT_TRUE(band.SetBandPicture(checks.c_str()));
+    ctltest::Pump();
+    img = wndtest::Grab(&band);
+    EXPECT_EQ(img.Pixel(0, 0), kRed);
+    for (int x : {1, 3, 50, 98})
+        EXPECT_EQ(img.Pixel(x, 0), kGreen) << x;
+    EXPECT_EQ(img.Pixel(99, 0), kRed);
+    EXPECT_EQ(img.Pixel(99, 29), kRed);
+    EXPECT_FALSE(ctltest::Ink(img, kWhite).IsRectEmpty());
+    ASSERT_TRUE(band.SetBkPicture(checks.c_str()));
+    ctltest::Pump();
+    EXPECT_EQ(wndtest::Grab(&band).Pixel(3, 0), kRed);
+    EXPECT_FALSE(band.SetBandPicture("no/such.bmp"));
+    ctltest::Pump();
+    EXPECT_EQ(wndtest::Grab(&band).Pixel(0, 0), kBlue);   // no picture: the colour
 }
 
 TEST_F(OwnerDrawTest, StaticBoundToATemplateControlIsOwnerDrawn)

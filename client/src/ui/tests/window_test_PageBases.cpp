@@ -1,6 +1,7 @@
 // The page bases: the keys a page eats, self-deletion, the paging bar's
 // texts and buttons, the list layouts of the list, query and trade pages,
-// the low-screen move of trade pages, and missing band pictures.
+// how a trade page's band controls follow the band, and missing band
+// pictures.
 #include "CBaseDlg.h"
 #include "CGuiGridCtrl.h"
 #include "CListBaseDlg.h"
@@ -43,8 +44,12 @@ public:
 
 class TradePage : public ListPage<CTradeBaseDlg> {
 public:
-    void GetMovableControls(std::vector<int>& ids) override { ids = {IDOK}; }
-    bool MovedOnce() const { return m_bMovedOnce; }
+    explicit TradePage(std::vector<int> listed = {}, int bandHeight = 230) : m_listed(std::move(listed))
+    {
+        m_nTradeBandHeight = bandHeight;
+    }
+    void GetMovableControls(std::vector<int>& ids) override { ids = m_listed; }
+    std::vector<int> m_listed;
 };
 
 class PageTest : public ::testing::Test {
@@ -216,8 +221,8 @@ TEST_F(PageTest, QueryPagePlacesListByCriteriaRows)
         int bandBottom;
     };
     const Case cases[] = {
-        {2, true, 96, 54}, {3, true, 141, 110}, {4, true, 141, 110}, {5, true, 167, 110},
-        {6, true, 167, 110}, {12, true, 43, 110}, {3, false, 141, 110},
+        {2, true, 96, 54}, {3, true, 141, 110}, {4, true, 141, 110}, {5, true, 167, 136},
+        {6, true, 167, 136}, {12, true, 43, 110}, {3, false, 141, 110},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -260,24 +265,42 @@ TEST_F(PageTest, TradePageListsAboveItsBand)
     }
 }
 
-TEST_F(PageTest, TradePageMovesListedControlsUpOnceOnLowScreens)
+// The placeholder template is 143 pixels high with OK at y 11 and Cancel at
+// y 36: with a band of 120 pixels Cancel lies in the band and OK above it.
+TEST_F(PageTest, TradePageKeepsItsBandControlsOnTheBandAtEveryHeight)
 {
     struct Case {
-        int screenHeight;
-        int dy;
+        std::vector<int> listed;
+        bool okMoves;
     };
-    for (const Case& c : {Case{720, 48}, Case{768, 0}, Case{1024, 0}}) {
-        SCOPED_TRACE(c.screenHeight);
-        services.SetScreen(SIZE{1280, c.screenHeight}, RECT{0, 0, 1280, c.screenHeight - 40});
-        auto* page = new TradePage;
+    for (const Case& c : {Case{{}, false}, Case{{IDOK}, true}}) {
+        auto* page = new TradePage(c.listed, 120);
         ASSERT_TRUE(page->Create(kPageTemplate, &parent));
+        page->ShowWindow(SW_SHOW);
         CWnd* ok = page->GetDlgItem(IDOK);
-        const CRect before = pagetest::RectInParent(*ok);
-        page->MoveWindow(0, 0, 800, 600);
-        page->MoveWindow(0, 0, 820, 620);   // a second resize moves nothing more
-        const CRect after = pagetest::RectInParent(*ok);
-        EXPECT_EQ(after.top, before.top - c.dy);
-        EXPECT_EQ(after.Size(), before.Size());
+        CWnd* cancel = page->GetDlgItem(IDCANCEL);
+        const CRect okAtStart = pagetest::RectInParent(*ok);
+        const CRect cancelAtStart = pagetest::RectInParent(*cancel);
+        ASSERT_EQ(cancelAtStart.top, 36);
+        for (int height : {600, 900, 143, 400}) {
+            SCOPED_TRACE(height);
+            page->MoveWindow(0, 0, 800, height);
+            const int dy = height - 143;
+            CRect expectCancel = cancelAtStart;
+            expectCancel.OffsetRect(0, dy);
+            EXPECT_EQ(pagetest::RectInParent(*cancel), expectCancel);
+            CRect expectOk = okAtStart;
+            expectOk.OffsetRect(0, c.okMoves ? dy : 0);
+            EXPECT_EQ(pagetest::RectInParent(*ok), expectOk);
+            // The band's picture runs from the band's top over its lowest
+            // control, at least 100 pixels.
+            const CRect band = page->GetTradeBandRect();
+            const CRect placed = pagetest::RectInParent(*cancel);
+            EXPECT_EQ(band.top, height - 120);
+            EXPECT_EQ(band.bottom, std::max(band.top + 100, int(placed.bottom) + 10));
+            EXPECT_EQ(band.left, 10);
+            EXPECT_EQ(band.right, 790);
+        }
         page->DestroyWindow();
     }
 }

@@ -34,6 +34,12 @@ public:
     bool Draw(CDC* dc, const tagRECT* rect) const;
     /// Draws it at its own size with its top-left corner at (x, y).
     bool Draw(CDC* dc, int x = 0, int y = 0) const;
+    /// Draws it as a band into rect, without stretching: along each side the
+    /// picture's two halves keep their size and its middle line repeats
+    /// between them (a larger rectangle), or the halves are cut short in
+    /// the middle (a smaller one).  A title strip, an accent bar and a
+    /// frame stay as drawn at any size; the body grows.
+    bool DrawBand(CDC* dc, const tagRECT* rect) const;
 
     int GetWidth() const { return m_image.width(); }
     int GetHeight() const { return m_image.height(); }
@@ -41,4 +47,5 @@ public:
 
 private:
     QImage m_image;
+    mutable QImage m_band;   // the last band drawn, kept for the next paint at that size
 };

@@ -10,6 +10,12 @@
 //   Text   TextOut at (x, y) with the DC's text alignment (align) or
 //          DrawText into (x, y)-(x2, y2) with its format (format); the
 //          text's GBK bytes and the selected font's pixel height
+//   Picture  a picture (CPicture::Draw) or a bitmap (BitBlt, StretchBlt,
+//          TransparentBlt) drawn into (x, y)-(x2, y2)
+// RecordPaints(wnd, recorder) records what a window's own paint handler
+// draws: while it is set, every CPaintDC made for wnd draws into the
+// recorder instead (nothing shows); null ends it.  A test asks a page where
+// it paints its band pictures this way.
 // Qt-free; user-interface thread.
 #pragma once
 
@@ -24,9 +30,11 @@ class CDrawRecorder;
 // Keeps what dc draws in recorder instead of drawing it (no painter; the
 // DC reports the recorder's resolution and page size).  Null stops.
 void AttachRecorder(CDC& dc, CDrawRecorder* recorder);
+class CWnd;
+void RecordPaints(CWnd* wnd, CDrawRecorder* recorder);
 
 struct CDrawOp {
-    enum Kind { Line, Frame, Text };
+    enum Kind { Line, Frame, Text, Picture };
     Kind kind = Line;
     int x = 0, y = 0, x2 = 0, y2 = 0;
     unsigned align = 0;   // TA_ flags of TextOut

@@ -1,10 +1,11 @@
 // ScrollPane - a place in a window for one child window at a time (a page
 // under a business page's header) that scrolls instead of cutting the child
-// off.  The child is laid out at the pane's size (it gets WM_SIZE as before);
-// where its controls then still reach beyond the pane (a form of fixed
-// places), it keeps the room they take, up to the size it had when it was
-// put in (its dialog template's), and scroll bars show along the pane's
-// right and bottom edges.  A child that fits fills the pane.
+// off or squeezing it.  The child is laid out at the pane's size (it gets
+// WM_SIZE as before), but never smaller than the size it had when it was
+// put in (a page's: its dialog template's): where the pane is narrower or
+// lower, the child keeps that width or height and scroll bars show along
+// the pane's right and bottom edges.  A pane larger than the child
+// stretches it.
 //
 // The pane is no window of its own: the child's parent stays the window that
 // made the pane (GetParent, notifications), and the child's own client

@@ -297,6 +297,10 @@ bool CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, i
 {
     if (!needsSource(rop))
         return PatBlt(x, y, w, h, rop);
+    if (d->recorder) {
+        d->record(CDrawOp::Picture, x, y, x + w, y + h);
+        return true;
+    }
     bool ok = false;
     const QPainter::CompositionMode mode = modeOf(rop, &ok);
     if (!ok || !d->p || !src || !src->d->target)
@@ -316,6 +320,10 @@ bool CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, i
 bool CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, int wSrc,
                          int hSrc, unsigned transparentColor)
 {
+    if (d->recorder) {
+        d->record(CDrawOp::Picture, x, y, x + w, y + h);
+        return true;
+    }
     if (!d->p || !src || !src->d->target)
         return false;
     QRect to(x, y, w, h);
@@ -339,6 +347,9 @@ bool CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySr
 
 void CDC::DrawImage(const QRect& target, const QImage& image)
 {
+    if (d->recorder && !image.isNull())
+        d->record(CDrawOp::Picture, target.left(), target.top(), target.left() + target.width(),
+                  target.top() + target.height());
     if (d->p && !image.isNull())
         d->p->drawImage(target, image);
 }

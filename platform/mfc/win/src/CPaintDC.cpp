@@ -4,6 +4,29 @@
 #include <QWidget>
 
 #include "CWnd.h"
+#include "DrawRecorder.h"
+
+#include <map>
+
+namespace {
+/// The windows whose paints are recorded (RecordPaints), by handle.
+std::map<HWND, CDrawRecorder*>& recordedPaints()
+{
+    static std::map<HWND, CDrawRecorder*> recorders;
+    return recorders;
+}
+}  // namespace
+
+void RecordPaints(CWnd* wnd, CDrawRecorder* recorder)
+{
+    const HWND h = wnd ? wnd->GetSafeHwnd() : nullptr;
+    if (!h)
+        return;
+    if (recorder)
+        recordedPaints()[h] = recorder;
+    else
+        recordedPaints().erase(h);
+}
 
 QWidget* CPaintDC::PaintTarget(CWnd* pWnd)
 {
@@ -26,6 +49,15 @@ QWidget* CPaintDC::PaintingNow(CWnd* pWnd)
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
 {
+    if (pWnd && !recordedPaints().empty()) {
+        const auto it = recordedPaints().find(pWnd->GetSafeHwnd());
+        if (it != recordedPaints().end()) {
+            AttachRecorder(*this, it->second);
+            if (CFont* font = pWnd->GetFont())
+                SelectObject(font);
+            return;
+        }
+    }
     QWidget* w = PaintTarget(pWnd);
     if (w && w->testAttribute(Qt::WA_WState_InPaintEvent))
         BeginPaint(w);  // starts with the window's font

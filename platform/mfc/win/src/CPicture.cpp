@@ -1,8 +1,12 @@
 #include "CPicture.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <QFile>
 
@@ -40,6 +44,7 @@ QImage readFile(const char* path, int* err)
 bool CPicture::Load(const char* path)
 {
     int err = 0;
+    m_band = QImage();
     m_image = path ? readFile(path, &err) : QImage();
     if (m_image.isNull()) {
         reportError(path, path ? err : ENOENT);
@@ -51,12 +56,14 @@ bool CPicture::Load(const char* path)
 bool CPicture::LoadQuiet(const char* path)
 {
     int err = 0;
+    m_band = QImage();
     m_image = path ? readFile(path, &err) : QImage();
     return !m_image.isNull();
 }
 
 void CPicture::UnLoad()
 {
+    m_band = QImage();
     m_image = QImage();
 }
 
@@ -71,6 +78,47 @@ bool CPicture::Draw(CDC* dc, int x, int y, int w, int h) const
 bool CPicture::Draw(CDC* dc, const tagRECT* rect) const
 {
     return rect && Draw(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+namespace {
+// Where the picture's parts go along one side (width or height): its first
+// half, its middle line repeated, its second half; a shorter side takes the
+// picture's two ends and leaves its middle out.  {source start, source
+// length, target start, target length} for each part.
+struct Slice {
+    int from, fromLength, to, toLength;
+};
+std::vector<Slice> Slices(int picture, int target)
+{
+    const int first = std::min(picture, target) / 2;
+    const int last = std::min(picture, target) - first;
+    std::vector<Slice> out{{0, first, 0, first}};
+    if (target > picture)
+        out.push_back({first, 1, first, target - picture});
+    out.push_back({picture - last, last, target - last, last});
+    return out;
+}
+}  // namespace
+
+bool CPicture::DrawBand(CDC* dc, const tagRECT* rect) const
+{
+    if (!dc || !rect || m_image.isNull())
+        return false;
+    const int w = rect->right - rect->left;
+    const int h = rect->bottom - rect->top;
+    if (w <= 0 || h <= 0)
+        return false;
+    if (m_band.width() != w || m_band.height() != h) {
+        m_band = QImage(w, h, m_image.format());
+        QPainter p(&m_band);
+        for (const Slice& across : Slices(m_image.width(), w))
+            for (const Slice& down : Slices(m_image.height(), h))
+                if (across.toLength > 0 && down.toLength > 0)
+                    p.drawImage(QRect(across.to, down.to, across.toLength, down.toLength), m_image,
+                                QRect(across.from, down.from, across.fromLength, down.fromLength));
+    }
+    dc->DrawImage(QRect(rect->left, rect->top, w, h), m_band);
+    return true;
 }
 
 bool CPicture::Draw(CDC* dc, int x, int y) const

@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <algorithm>
 
 // The pane's scroll area: fits its child again whenever it changes size.
 class ScrollPaneArea : public QScrollArea {
@@ -16,34 +15,26 @@ public:
 
     QSize natural;   // the child's size when it was put in
 
-    // Lays the child out at the pane's size and lets it keep the room its
-    // controls take beyond that (up to its natural size): a page that fits
-    // fills the pane, one that does not scrolls.
-    void Fit()
+    // Lays the child out at the pane's size, but never smaller than its
+    // natural size: where the pane is smaller, the child keeps that size
+    // and the pane scrolls, so no control is squeezed over another.  A
+    // child just put in is laid out even when its size stays (it has not
+    // been laid out at any size yet).
+    void Fit(bool newChild = false)
     {
         QWidget* w = widget();
         if (!w || m_fitting)
             return;
         m_fitting = true;
-        const QSize view = maximumViewportSize();
-        w->setMinimumSize(0, 0);
         const QSize before = w->size();
-        w->resize(view);
-        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {   // hidden: lay it out now
+        w->setMinimumSize(natural);
+        setWidgetResizable(true);   // the scroll area sizes the child again
+        const bool pending = w->testAttribute(Qt::WA_PendingResizeEvent);   // hidden: not told yet
+        if (pending || (newChild && w->size() == before)) {
             w->setAttribute(Qt::WA_PendingResizeEvent, false);
             QResizeEvent ev(w->size(), before);
             QCoreApplication::sendEvent(w, &ev);
         }
-        QRect used;
-        for (QObject* o : w->children()) {
-            auto* c = qobject_cast<QWidget*>(o);
-            if (c && !c->isWindow() && !c->isHidden())
-                used |= c->geometry();
-        }
-        const QSize need(std::min(std::max(used.right() + 1, 0), natural.width()),
-                         std::min(std::max(used.bottom() + 1, 0), natural.height()));
-        w->setMinimumSize(need.width() > view.width() ? need.width() : 0,
-                          need.height() > view.height() ? need.height() : 0);
         m_fitting = false;
     }
 
@@ -101,7 +92,7 @@ void ScrollPane::SetChild(CWnd* child)
     m_area->horizontalScrollBar()->setValue(0);
     m_area->verticalScrollBar()->setValue(0);
     m_area->show();
-    area->Fit();
+    area->Fit(true);
 }
 
 void ScrollPane::Move(const CRect& rect)

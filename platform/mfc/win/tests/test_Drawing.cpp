@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include "CDC.h"
 #include "CPicture.h"
 #include "TestServices.h"
@@ -537,6 +539,49 @@ TEST(Pictures, UnreadableFileIsNamedWithTheReason)
     }
 }
 
+
+// A band keeps the picture's edges as drawn and grows or shrinks in the
+// middle, across and down; a band drawn again at another size is laid out
+// anew.
+TEST(Pictures, DrawBandKeepsTheEdgesAndRepeatsTheMiddle)
+{
+    // Columns red, black, green, blue; the bottom row white.
+    QTemporaryDir dir;
+    QImage img(4, 4, QImage::Format_RGB32);
+    const QRgb columns[4] = {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            img.setPixel(x, y, y == 3 ? qRgb(255, 255, 255) : columns[x]);
+    const QString file = dir.filePath("band.bmp");
+    ASSERT_TRUE(img.save(file, "BMP"));
+    CPicture pic;
+    ASSERT_TRUE(pic.Load(file.toUtf8().constData()));
+
+    struct Case {
+        int w, h;
+        std::vector<COLORREF> row0;   // the band's top row, left to right
+    };
+    const Case cases[] = {
+        {12, 9, {kRed, kBlack, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kBlue}},
+        {4, 4, {kRed, kBlack, kGreen, kBlue}},
+        {2, 2, {kRed, kBlue}},
+        {12, 9, {kRed, kBlack, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kGreen, kBlue}},
+    };
+    for (const Case& k : cases) {
+        Canvas c(20, 20, RGB(1, 2, 3));
+        ASSERT_TRUE(pic.DrawBand(&c.dc, CRect(3, 4, 3 + k.w, 4 + k.h)));
+        EXPECT_EQ(c.ink(RGB(1, 2, 3)), CRect(3, 4, 3 + k.w, 4 + k.h)) << k.w;
+        for (int x = 0; x < k.w; ++x) {
+            EXPECT_EQ(c.at(3 + x, 4), k.row0[x]) << k.w << " x " << x;
+            EXPECT_EQ(c.at(3 + x, 4 + k.h - 1), kWhite) << k.w << " x " << x;   // the last row stays last
+        }
+        if (k.h > 2)
+            EXPECT_EQ(c.at(3 + k.w - 1, 4 + k.h - 2), kBlue) << k.w;   // the middle row repeated
+    }
+    Canvas c(10, 10);
+    EXPECT_FALSE(pic.DrawBand(&c.dc, CRect(0, 0, 0, 5)));
+    EXPECT_FALSE(CPicture().DrawBand(&c.dc, CRect(0, 0, 5, 5)));
+}
 TEST(Printing, PagesGoToThePrinterAtItsResolution)
 {
     QTemporaryDir dir;
