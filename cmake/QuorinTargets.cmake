@@ -19,6 +19,11 @@
 #     linked to a small driver that feeds it every file of SEEDS, registered as a
 #     CTest test so the fuzz entry points keep compiling and stay crash-free on
 #     their seeds in ordinary builds.
+# In sanitizer builds (QUORIN_SANITIZE) every test these functions register
+# runs with LeakSanitizer reading cmake/lsan.supp, the leaks of system
+# libraries that the program cannot free, however CTest is started (the
+# asan test preset names the same file).
+#
 # quorin_tree_paths(TARGET NAME path [NAME path ...])
 #     defines each NAME, for TARGET's sources, as the absolute path of `path`
 #     (a folder or file of the source or build tree) found when the program
@@ -41,6 +46,16 @@ else()
   set(QUORIN_XVFB_TEST_TIMEOUT 300)
 endif()
 
+# The test properties that sanitizer builds add to every test (none
+# otherwise), in OUT.
+function(quorin_sanitizer_test_properties out)
+  set(props)
+  if(QUORIN_SANITIZE)
+    set(props ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+  endif()
+  set(${out} ${props} PARENT_SCOPE)
+endfunction()
+
 function(quorin_add_test name)
   if(NOT QUORIN_TESTS OR QUORIN_FUZZ)
     return()
@@ -60,9 +75,10 @@ function(quorin_add_test name)
   endif()
   # Tests are listed when CTest runs, not when the program is built, so a
   # build does no more than compile and link.
+  quorin_sanitizer_test_properties(sanitizer)
   if(NOT ARG_SCREENS)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-      PROPERTIES TIMEOUT ${QUORIN_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES TIMEOUT ${QUORIN_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${sanitizer})
   endif()
   foreach(screen ${ARG_SCREENS})
     # The offscreen platform reads its screens from a file (96 dpi, no scaling).
@@ -72,7 +88,7 @@ function(quorin_add_test name)
     set(config ${CMAKE_CURRENT_BINARY_DIR}/${name}_screen_${screen}.json)
     file(WRITE ${config} "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${w}, \"height\": ${h}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0}]}\n")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}.${screen}."
-      PROPERTIES TIMEOUT ${QUORIN_SCREENS_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config}")
+      PROPERTIES TIMEOUT ${QUORIN_SCREENS_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config}" ${sanitizer})
   endforeach()
 endfunction()
 
@@ -86,7 +102,8 @@ function(quorin_add_xvfb_test target)
     set(filter --gtest_filter=${ARG_FILTER})
   endif()
   add_test(NAME ${target}.xvfb COMMAND ${CMAKE_SOURCE_DIR}/cmake/xvfb-test $<TARGET_FILE:${target}> ${filter})
-  set_tests_properties(${target}.xvfb PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT ${QUORIN_XVFB_TEST_TIMEOUT})
+  quorin_sanitizer_test_properties(sanitizer)
+  set_tests_properties(${target}.xvfb PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT ${QUORIN_XVFB_TEST_TIMEOUT} ${sanitizer})
 endfunction()
 
 function(quorin_add_test_group name regex)
@@ -126,6 +143,10 @@ function(quorin_add_fuzz name src)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/fuzz_driver.cpp)
     if(QUORIN_TESTS AND ARG_SEEDS)
       add_test(NAME ${name}.seeds COMMAND ${name} ${ARG_SEEDS})
+      quorin_sanitizer_test_properties(sanitizer)
+      if(sanitizer)
+        set_tests_properties(${name}.seeds PROPERTIES ${sanitizer})
+      endif()
     endif()
   endif()
 endfunction()

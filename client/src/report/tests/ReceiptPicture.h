@@ -1,14 +1,23 @@
 // Pictures of a shown report window for the tests of the report window and
-// of the pages whose trades end in a receipt: the window grabbed as the
-// user sees it (view, page and button row), and what its view shows beyond
-// the page.
+// of the pages whose trades end in a receipt: the window's client area as
+// the screen shows it (view, page and button row; wndtest::GrabShown), and
+// what its view shows beyond the page.
 //
 //   ReceiptPicture shot = ReceiptPicture::Of(report);
+//   shot.Shown()          false when the window never showed on the screen
 //   shot.Stray()          pixels of the view's client area beyond the page
 //                         that are not the window's own background (the
 //                         button row's colour): empty when the view is
 //                         wholly painted
+//   shot.Black()          the bounds of the picture's wholly black blocks
+//                         (kBlock pixels square, on a grid from the top
+//                         left): empty when no part of the window is left
+//                         black; text and rules never fill a block
 //   shot.Save(path)       the picture as a PNG file, its folder made
+//   FileName(name)        name.png, or under a real window system
+//                         name-<platform>.png (receipt-xcb.png), so that the
+//                         runs on both keep their pictures side by side
+//   At(r)                 "x,y size WxH", for failure messages
 //
 // The page is the view's bitmap (ContentWidth x ContentHeight) at the view's
 // scroll positions.  Threading: the user-interface thread of the test.
@@ -29,8 +38,9 @@ public:
         ReceiptPicture shot;
         if (report == nullptr || report->View() == nullptr)
             return shot;
-        wndtest::Pump();
-        shot.m_picture = wndtest::Grab(report);
+        shot.m_picture = wndtest::GrabShown(report);
+        if (shot.m_picture.IsNull())
+            return shot;
         CReportView* view = report->View();
         CRect client;   // without the view's scroll bars
         view->GetClientRect(&client);
@@ -51,6 +61,9 @@ public:
         return shot;
     }
 
+    static constexpr int kBlock = 24;
+
+    bool Shown() const { return !m_picture.IsNull(); }
     const wndtest::Picture& Picture() const { return m_picture; }
     const CRect& Page() const { return m_page; }
     const std::vector<CRect>& Beyond() const { return m_beyond; }
@@ -64,6 +77,29 @@ public:
             stray.UnionRect(&stray, &found);
         }
         return stray;
+    }
+
+    CRect Black() const
+    {
+        CRect black;
+        for (int y = 0; y + kBlock <= m_picture.Height(); y += kBlock)
+            for (int x = 0; x + kBlock <= m_picture.Width(); x += kBlock) {
+                const CRect block(x, y, x + kBlock, y + kBlock);
+                if (wndtest::InkNot(m_picture, RGB(0, 0, 0), block).IsRectEmpty())
+                    black.UnionRect(&black, &block);
+            }
+        return black;
+    }
+
+    static std::string FileName(const std::string& name)
+    {
+        return (wndtest::OnRealScreen() ? name + "-" + wndtest::PlatformName() : name) + ".png";
+    }
+
+    static std::string At(const CRect& r)
+    {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + " size " + std::to_string(r.Width()) + "x" +
+               std::to_string(r.Height());
     }
 
     bool Save(const std::string& path) const

@@ -15,6 +15,18 @@ using namespace reporttest;
 
 namespace {
 
+// The shown window is painted whole: nothing left black, beyond the page the
+// window's background, the page white with the report on it.
+void ExpectPaintedWhole(const ReceiptPicture& shot)
+{
+    ASSERT_TRUE(shot.Shown()) << "never shown on the screen";
+    EXPECT_TRUE(shot.Black().IsRectEmpty()) << "black at " << ReceiptPicture::At(shot.Black());
+    EXPECT_NE(shot.Background(), RGB(0, 0, 0));
+    EXPECT_TRUE(shot.Stray().IsRectEmpty()) << "beyond the page at " << ReceiptPicture::At(shot.Stray());
+    EXPECT_EQ(shot.Picture().Pixel(shot.Page().right - 1, shot.Page().top), RGB(255, 255, 255));
+    EXPECT_FALSE(wndtest::InkNot(shot.Picture(), RGB(255, 255, 255), shot.Page()).IsRectEmpty());
+}
+
 class ReportWindow : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(reportwin::LoadClientResources()); }
@@ -164,14 +176,42 @@ TEST_F(ReportWindow, TheViewBeyondThePageShowsTheWindowsBackground)
 
         const ReceiptPicture shot = ReceiptPicture::Of(dlg);
         ASSERT_FALSE(shot.Beyond().empty());
-        EXPECT_NE(shot.Background(), RGB(0, 0, 0));
-        EXPECT_TRUE(shot.Stray().IsRectEmpty())
-            << "beyond the page at " << shot.Stray().left << "," << shot.Stray().top << " size "
-            << shot.Stray().Width() << "x" << shot.Stray().Height();
-        // The page itself is there, white with the report on it.
-        EXPECT_EQ(shot.Picture().Pixel(shot.Page().right - 1, shot.Page().top), RGB(255, 255, 255));
-        EXPECT_FALSE(wndtest::InkNot(shot.Picture(), RGB(255, 255, 255), shot.Page()).IsRectEmpty());
+        ExpectPaintedWhole(shot);
         shot.Save(reportwin::ArtifactPath(std::string(c.name) + ".png"));
+        EXPECT_TRUE(wndtest::SaveScreenWhenAsked(c.name));
+        dlg->DestroyWindow();
+        wndtest::Pump();
+    }
+}
+
+// A receipt as the trade pages open it: modeless, a child window of the
+// page as its parent, shown by ShowDetailList at its own place.  What the
+// screen shows there (under a real X server the server's own pixels) is the
+// whole window painted: nothing left black, the page, and beyond it the
+// window's background.
+TEST_F(ReportWindow, AReceiptOfAPageIsPaintedOnTheScreen)
+{
+    struct Case {
+        const char* name;
+        int lines;
+    };
+    const Case cases[] = {
+        {"receipt-on-screen", 12},       // shorter than the view
+        {"long-list-on-screen", 200},    // longer: the view scrolls
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWnd main;
+        ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, 0));
+        CWnd page;
+        ASSERT_TRUE(page.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(200, 100, 1200, 800), &main, 1));
+        CReportDlg* dlg = Open(&page);
+        dlg->SetOwnerPage(&page);
+        dlg->ShowDetailList(Lines(c.lines), "基金买入", "基金买入成功");
+
+        const ReceiptPicture shot = ReceiptPicture::Of(dlg);
+        ExpectPaintedWhole(shot);
+        EXPECT_TRUE(shot.Save(reportwin::ArtifactPath(ReceiptPicture::FileName(c.name))));
         EXPECT_TRUE(wndtest::SaveScreenWhenAsked(c.name));
         dlg->DestroyWindow();
         wndtest::Pump();

@@ -29,12 +29,25 @@
 //                           top-level windows ws cover it, each painted now
 //                           at its place in the given order over colour c:
 //                           the offscreen platform has no screen to grab
+//   GrabShown(w)            what the screen shows of w's client area once
+//                           w's window is exposed: under a real window
+//                           system (xcb) the screen's own pixels there, any
+//                           window over w included; on the offscreen
+//                           platform, which has no screen, what w's painting
+//                           left in its window's backing store.  Unlike
+//                           Grab, which paints w afresh into a picture, this
+//                           is what the painting put on screen.  Null when
+//                           the window is not shown.
+//   PlatformName()          the window system's name ("xcb", "offscreen")
+//   OnRealScreen()          true under a window system with a screen of its
+//                           own (not the offscreen platform)
+//   PumpUntilShownExposed() pumps until every shown top-level window is
+//                           exposed and painted (false after a ceiling)
 //   SaveScreenWhenAsked(n)  with QUORIN_SCREENSHOTS set to a folder (a run
-//                           under a real X server): after letting the events
-//                           of a moment through (the server shows a window
-//                           once it has taken its painting), the whole
-//                           screen, window manager frames included, as
-//                           <folder>/<n>.png; nothing without it
+//                           under a real X server): once every shown window
+//                           is exposed and painted, the whole screen as the
+//                           server shows it, window manager frames included,
+//                           as <folder>/<n>.png; nothing without it
 //
 // Threading: the user-interface thread of the test.
 #pragma once
@@ -45,10 +58,12 @@
 #include "WndTestPicture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -203,15 +218,63 @@ inline COLORREF PixelAt(CWnd* wnd, int x, int y) { return Grab(wnd).Pixel(x, y);
 
 inline bool SavePicture(CWnd* wnd, const std::string& path) { return Grab(wnd).Save(path); }
 
+inline std::string PlatformName() { return QGuiApplication::platformName().toStdString(); }
+
+inline bool OnRealScreen() { return PlatformName() != "offscreen"; }
+
+/// Pumps until the native window of every shown top-level widget is exposed
+/// (the window system maps a window some time after it is shown) and the
+/// paintings that follow are done; false after a generous ceiling.
+inline bool PumpUntilShownExposed()
+{
+    const bool exposed = PumpUntil([] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed()))
+                return false;
+        }
+        return true;
+    });
+    Pump();
+    return exposed;
+}
+
+inline Picture GrabShown(CWnd* wnd)
+{
+    QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+    if (!w || !w->isVisible())
+        return Picture();
+    QWidget* top = w->window();
+    if (!PumpUntil([top] { return top->windowHandle() && top->windowHandle()->isExposed(); }))
+        return Picture();
+    Pump();   // the paintings the exposure asked for
+    QScreen* screen = top->screen();
+    if (!screen)
+        return Picture();
+    CRect client;   // without the window's own scroll bars, as GetClientRect
+    wnd->GetClientRect(&client);
+    QPixmap shot;
+    if (OnRealScreen()) {
+        // The server keeps the order of one connection's requests, so the
+        // screen is read after the painting has been put there.
+        const QPoint at = w->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+        shot = screen->grabWindow(0, at.x(), at.y(), client.Width(), client.Height());
+    } else {
+        const QPoint at = w->mapTo(top, QPoint(0, 0));
+        shot = screen->grabWindow(top->winId(), at.x(), at.y(), client.Width(), client.Height());
+    }
+    return Picture(shot.toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 inline bool SaveScreenWhenAsked(const std::string& name)
 {
     const char* folder = std::getenv("QUORIN_SCREENSHOTS");
     if (folder == nullptr || *folder == '\0')
         return true;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    PumpUntil([&] { return std::chrono::steady_clock::now() >= until; });
-    const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
-    return std::system(command.c_str()) == 0;
+    PumpUntilShownExposed();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    // The root window's pixels as the server shows them.  (Not xwd -root: on
+    // a server without a window manager it gives some painted windows black.)
+    return screen && screen->grabWindow(0).save(QString::fromStdString(std::string(folder) + "/" + name + ".png"), "PNG");
 }
 
 inline Picture GrabScreen(const CRect& area, const std::vector<CWnd*>& windows, COLORREF desktop)
