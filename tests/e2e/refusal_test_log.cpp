@@ -123,7 +123,7 @@ TEST_F(RefusalsLogged, EveryRefusalShownIsLoggedWithKeyCodeAndMessage)
         ASSERT_EQ(t.LogIn("demo01", "123456"), 0);
         VerifyTradingPassword(t.handler.get(), "111111");
     };
-    const auto changeGoldPassword = [](RefusalsLogged& t) {
+    const auto changeGoldPassword = [](RefusalsLogged&) {
         tagReq2022 req;
         goldpassword::MakePasswordRequest(req, "G1001", true, "111111", "222222");
         goldpassword::ChangePassword(&theHJTranHandler, req);

@@ -183,8 +183,9 @@ TEST_F(Program, RefusedLoginsKeepTheWindowOpenWithTheirPrompts)
         EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8(c.prompt));
         EXPECT_EQ(prompts.prompts[0].icon, CPromptDlg::kIconError);
         EXPECT_EQ(LoginRequests() > 0, c.sent);
-        if (c.sent)
+        if (c.sent) {
             EXPECT_TRUE(emptied);
+        }
         EXPECT_FALSE(handler->IsLoggedIn());
     }
 }

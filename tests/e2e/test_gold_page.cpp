@@ -248,8 +248,9 @@ TEST_F(GoldPageProgram, RiskButtonFollowsTheRiskServer)
                 EXPECT_EQ(std::string(page.GetRiskCaption()), "     风险度： 86%");
             else
                 EXPECT_EQ(std::string(page.GetRiskCaption()), "");
-            if (c.noticeAsked)
+            if (c.noticeAsked) {
                 EXPECT_EQ(w.notices.LastParam("3064", "acct_no"), sessionInfo.goldUserId);   // the request header's user id
+            }
             EXPECT_EQ(page.GetPopups().size(), risksBefore + (c.noticeShown ? 1 : 0));
         }
         w.notices.Reset();

@@ -192,16 +192,20 @@ void CGuiGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         const int w = GetColumnWidth(col);
         CRect cell(x + kCellInset, rcRow.top, x + w - kCellInset, rcRow.bottom);
         x += w;
-        if (cell.right <= cell.left || cell.right <= visible.left || cell.left >= visible.right)
+        if (cell.right <= cell.left)
             continue;
-        // A column widens to the texts it paints; a text that surely fits
-        // (its length at the widest character) is not measured.
+        // A column widens to the texts of the rows it paints, also where it
+        // lies scrolled out of view, so it is whole when scrolled in; a text
+        // that surely fits (its length at the widest character) is not
+        // measured.
         CString s = GetItemText(row, col);
         if (!s.IsEmpty() && static_cast<long long>(s.GetLength()) * widest + 2 * kCellInset > w) {
             const int need = int(pDC->GetTextExtent(s, s.GetLength()).cx) + 2 * kCellInset;
             if (need > w)
                 WantColumnWidth(col, need);
         }
+        if (cell.right <= visible.left || cell.left >= visible.right)
+            continue;
         LVCOLUMN lvc{};
         lvc.mask = LVCF_FMT;
         GetColumn(col, &lvc);

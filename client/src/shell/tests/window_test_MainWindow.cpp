@@ -54,8 +54,9 @@ TEST(MainWindowHeader, ButtonsAndSeparatorsFollowTheShownSet)
         const std::array<int, 5> offsets = CQuorinClientDlg::HeaderOffsets(shown);
         SCOPED_TRACE(std::string(c.enabled) + " w=" + std::to_string(c.width));
         for (int b = 0; b < 4; ++b)
-            if (shown[static_cast<std::size_t>(b)])
+            if (shown[static_cast<std::size_t>(b)]) {
                 EXPECT_EQ(c.width - offsets[static_cast<std::size_t>(b)], c.buttonX[static_cast<std::size_t>(b)]) << b;
+            }
         EXPECT_EQ(c.width - 112, c.buttonX[kManage]);
         const std::array<int, 4> sep = {c.width - 113, c.width - offsets[kCustody] - 1,
                                         c.width - offsets[kWealth] - 1, c.width - offsets[kFund] - 1};

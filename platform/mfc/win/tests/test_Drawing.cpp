@@ -575,8 +575,9 @@ TEST(Pictures, DrawBandKeepsTheEdgesAndRepeatsTheMiddle)
             EXPECT_EQ(c.at(3 + x, 4), k.row0[x]) << k.w << " x " << x;
             EXPECT_EQ(c.at(3 + x, 4 + k.h - 1), kWhite) << k.w << " x " << x;   // the last row stays last
         }
-        if (k.h > 2)
+        if (k.h > 2) {
             EXPECT_EQ(c.at(3 + k.w - 1, 4 + k.h - 2), kBlue) << k.w;   // the middle row repeated
+        }
     }
     Canvas c(10, 10);
     EXPECT_FALSE(pic.DrawBand(&c.dc, CRect(0, 0, 0, 5)));

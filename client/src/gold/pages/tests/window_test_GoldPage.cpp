@@ -437,8 +437,9 @@ TEST_F(GoldPage, PopupsStackUpTheWorkAreaAndTheOldestGoesWhenNoRoomIsLeft)
     size_t count = 3;
     for (int i = 0; i < 20 && ::IsWindow(oldest); ++i) {
         SendBourseBulletin(("E" + std::to_string(i)).c_str(), "交易所公告");
-        if (::IsWindow(oldest))
+        if (::IsWindow(oldest)) {
             EXPECT_EQ(CHJMessageDlg::Shown().size(), ++count);
+        }
         settle();
     }
     EXPECT_FALSE(::IsWindow(oldest));
