@@ -538,7 +538,7 @@ QImage SkinPainter::PaintWelcome(const SkinEntry& e) const
         {Icon::Gold, u8"黄金交易", u8"实时行情 委托申报"},
         {Icon::Fund, u8"基金业务", u8"申购赎回 定期定额"},
         {Icon::Wealth, u8"理财产品", u8"认购申购 份额查询"},
-        {Icon::Custody, u8"银证存管", u8"银证转账 余额查询"},
+        {Icon::Custody, u8"银证存管", u8"余额查询 明细查询"},
         {Icon::Manage, u8"账户管理", u8"资料修改 风险评估"},
     };
     const double cw = 150, ch = 150, gap = (w - 5 * cw) / 6.0, top = 240;
