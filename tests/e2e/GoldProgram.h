@@ -9,14 +9,10 @@
 #include "CHJNotifyTarget.h"
 #include "CHJTranHandler.h"
 #include "CQuorinClientDlg.h"
+#include "GoldEngineBusiness.h"
 #include "ShellBusinesses.h"
 
-class GoldEngine : public IGoldBusiness {
-public:
-    bool IsLoggedIn() const override { return theHJTranHandler.IsLoggedIn(); }
-    bool Login() override { return theHJTranHandler.Login(); }
-    int OpenQuotationChannel() override { return theHJTranHandler.OpenQuotationChannel(); }
-};
+using GoldEngine = CGoldEngineBusiness;
 
 inline void WireGold(ShellBusinesses& businesses, GoldEngine& engine)
 {

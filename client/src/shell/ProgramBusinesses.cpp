@@ -5,6 +5,7 @@
 
 #if QUORIN_HAVE_GOLD_ENGINE
 #include "CHJTranHandler.h"
+#include "GoldEngineBusiness.h"
 #endif
 #if QUORIN_HAVE_CUSTODY
 #include "CCGMainDlg.h"
@@ -26,20 +27,6 @@
 #include "CHJNotifyTarget.h"
 #include "CQuorinClientDlg.h"
 #endif
-
-namespace {
-
-#if QUORIN_HAVE_GOLD_ENGINE
-// The gold engine as the main window's gold button uses it.
-class CGoldEngineBusiness : public IGoldBusiness {
-public:
-    bool IsLoggedIn() const override { return theHJTranHandler.IsLoggedIn(); }
-    bool Login() override { return theHJTranHandler.Login(); }
-    int OpenQuotationChannel() override { return theHJTranHandler.OpenQuotationChannel(); }
-};
-#endif
-
-} // namespace
 
 void InstallProgramBusinesses([[maybe_unused]] ShellBusinesses& businesses)
 {
