@@ -32,10 +32,12 @@
 #     compiler cache serves every checkout
 #
 # Every test has a ceiling on its run time (CTest's TIMEOUT) that only a hang
-# reaches: 120 s a test, 600 s a test of a SCREENS program (a sweep of many
-# windows) and 300 s a virtual-X program in the ordinary build;
-# the sanitizer builds run ten to twenty times slower, and CI runs them on a
-# busy machine, so there the ceilings are eight times as high.
+# reaches.  In the ordinary build: 120 s a test, 600 s a test of a SCREENS
+# program (a sweep of many windows) and 300 s a virtual-X program.  The
+# sanitizer builds run ten to twenty times slower, and CI runs them on a busy
+# machine, so there a test and a virtual-X program get eight times as long
+# (960 s and 2,400 s) and a SCREENS test four times as long (2,400 s: eight
+# times would outlast the whole CI run).
 if(QUORIN_SANITIZE OR QUORIN_TSAN)
   set(QUORIN_TEST_TIMEOUT 960)
   set(QUORIN_SCREENS_TEST_TIMEOUT 2400)

@@ -153,7 +153,7 @@ int CJJTranHandler::CheckRiskMatch(const std::string& code, std::string& flag)
     case FundChecks::RiskStep::Question:
         if (ShowPrompt("您的风险等级低于当前产品的风险等级，要强制购买吗？", CPromptDlg::kIconWarning, 0, 0) != IDOK)
             return 0;
-        flag = "1";
+        flag.assign(1, '1');
         return 1;
     case FundChecks::RiskStep::NoAssessment:
         ShowPrompt("无风险评估信息，请先进行风险评估！", CPromptDlg::kIconError, 1, 0);

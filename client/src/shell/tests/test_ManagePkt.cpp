@@ -259,8 +259,9 @@ TEST(SettlementBalances, RecordsAreReadUpToWhatTheBodyHolds)
             EXPECT_EQ(rsp.records[0].balance, "000000000012345");
             EXPECT_EQ(rsp.records[0].cashRemit, "C");
         }
-        if (c.expected == 2)
+        if (c.expected == 2) {
             EXPECT_EQ(rsp.records[1].cashRemit, "R");
+        }
         EXPECT_EQ(rsp.Account(), "6222000011112222");
     }
 }

@@ -24,13 +24,14 @@ protected:
 
 TEST_F(ProxyPasswordVault, RoundTripsThroughAPrivateKeyFile)
 {
-    for (const std::string password : {std::string("s3cret!"), std::string(), std::string("密码 with blanks "),
+    for (const std::string& password : {std::string("s3cret!"), std::string(), std::string("密码 with blanks "),
                                        std::string(300, 'p')}) {
         const auto stored = CProxyPasswordVault::Protect(password);
         ASSERT_TRUE(stored.has_value());
         EXPECT_TRUE(CProxyPasswordVault::IsProtectedForm(*stored));
-        if (!password.empty())
+        if (!password.empty()) {
             EXPECT_EQ(stored->find(password), std::string::npos);
+        }
         EXPECT_EQ(CProxyPasswordVault::Reveal(*stored), password);
     }
     EXPECT_EQ(ModeOf(KeyPath()), 0600u);

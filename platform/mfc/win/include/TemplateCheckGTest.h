@@ -134,8 +134,9 @@ inline void ExpectTemplateControls(UINT id)
     ASSERT_NE(t, nullptr);
     CWnd host;
     const bool child = t->style & WS_CHILD;
-    if (child)
+    if (child) {
         ASSERT_TRUE(host.CreateEx(0, "Host", "", WS_POPUP, CRect(0, 0, 1600, 1000), nullptr, 0));
+    }
     CDialog dlg;
     ASSERT_TRUE(dlg.Create(id, child ? &host : nullptr));
     if (child)

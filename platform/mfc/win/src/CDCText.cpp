@@ -22,7 +22,7 @@ bool needsSource(unsigned rop)
              rop == WHITENESS);
 }
 
-/// Windows mnemonic handling: "&x" shows x, "&&" shows "&".
+/// Mnemonic markers in captions: "&x" shows x, "&&" shows "&".
 QString stripPrefix(const QString& s)
 {
     if (!s.contains(QLatin1Char('&')))
@@ -242,8 +242,9 @@ namespace {
 
 // A blit copies only the part of its source rectangle that lies on the
 // source bitmap; where the rectangle reaches beyond the bitmap the
-// destination keeps what it has, as GDI clips a blit to its source (Qt's
-// copy of a rectangle outside an image would give black there).  `from`
+// destination keeps what it has (the pages draw a picture smaller than the
+// rectangle they blit and expect the background around it to stay; copying
+// a rectangle outside an image would give black there).  `from`
 // becomes that part and `to` the destination it maps to, scaled as the
 // blit stretches; false when nothing of the source is left.  Mirrored
 // (negative) extents are left as they are.
