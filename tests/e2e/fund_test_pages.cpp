@@ -502,7 +502,7 @@ TEST_F(FundPages, DividendChangeShowsInHoldings)
     shellwin::Click(page, IDC_JJ_DIV_SUBMIT);
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("分红方式修改成功"));
-    EXPECT_EQ(LastRequest("A008").substr(264, 7), "0000010");
+    EXPECT_EQ(LastRequest("A008").substr(264, 7), "9900010");
 
     auto* holdings = Open<CJJDQCHYCHPCHXDlg>(9);
     ASSERT_NE(holdings, nullptr);

@@ -89,7 +89,7 @@ TEST(FundRequests, FieldsStandAtTheirOffsets)
     const std::string detail = tagReq1012("", 3, "", "990001", 1).Body();
     EXPECT_EQ(At(detail, 200, 2), " 3");
     EXPECT_EQ(At(detail, 208, 20), std::string(20, ' '));
-    EXPECT_EQ(At(detail, 228, 10), "0000011   ");
+    EXPECT_EQ(At(detail, 228, 10), "9900011   ");
 
     EXPECT_EQ(At(tagReq1011(c, 1, 10).Body(), 388, 1), "2");
     const std::string plans = tagReq1013(c, 21, 10).Body();
@@ -107,7 +107,7 @@ TEST(FundRequests, FieldsStandAtTheirOffsets)
     EXPECT_EQ(At(pause, 320, 60), Pad("张三", 60));
 
     const std::string dividend = tagReq1008(c, "990002", "0").Body();
-    EXPECT_EQ(At(dividend, 264, 7), "0000020");
+    EXPECT_EQ(At(dividend, 264, 7), "9900020");
     EXPECT_EQ(At(dividend, 271, 60), Pad("张三", 60));
 }
 
@@ -150,7 +150,7 @@ TEST(FundRequests, LongValuesAreCutAtTheFieldWidthOnACharacterBoundary)
     // 59 ASCII bytes and then a double-byte character: the character would
     // straddle the end of the 60-byte name field, so it is left out.
     c.custName = std::string(59, 'N') + "张三";
-    const std::string b = tagReq1003(c, "0000012345", "1", "1").Body();
+    const std::string b = tagReq1003(c, "9900012345", "1", "1").Body();
     EXPECT_EQ(At(b, 264, 6), "990001");
     EXPECT_EQ(At(b, 270, 15), Pad("1", 15));
     EXPECT_EQ(At(b, 286, 60), std::string(59, 'N') + " ");
