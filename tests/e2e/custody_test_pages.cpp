@@ -197,7 +197,7 @@ TEST_F(CustodyPages, SecuritiesBalanceOfEachFirmWithTheFirstFirmsHeadCode)
     EXPECT_EQ(shellwin::Text(page, IDC_CG_FUND_PASSWORD), "");   // cleared after the send
     EXPECT_EQ(shellwin::Text(page, IDC_CG_QUERY_DATE), ClockToday());
     EXPECT_EQ(shellwin::Text(page, IDC_CG_CUSTOMER_NAME), "张三");
-    EXPECT_EQ(shellwin::Text(page, IDC_CG_FIRM_NAME), "华夏证券股份有限公司");
+    EXPECT_EQ(shellwin::Text(page, IDC_CG_FIRM_NAME), "苒峤证券股份有限公司");
     EXPECT_EQ(shellwin::Text(page, IDC_CG_BANK_ACCOUNT), "6222***********3445");
     EXPECT_EQ(shellwin::Text(page, IDC_CG_FUND_ACCOUNT), "8800****0001");
     EXPECT_EQ(shellwin::Text(page, IDC_CG_RMB_AVAILABLE), "123,456.78");
@@ -208,7 +208,7 @@ TEST_F(CustodyPages, SecuritiesBalanceOfEachFirmWithTheFirstFirmsHeadCode)
     SelectFirm(page, 1);
     shellwin::TypeInto(page, IDC_CG_FUND_PASSWORD, "666666");
     shellwin::Click(page, IDC_CG_QUERY);
-    EXPECT_EQ(shellwin::Text(page, IDC_CG_FIRM_NAME), "长江证券股份有限公司");
+    EXPECT_EQ(shellwin::Text(page, IDC_CG_FIRM_NAME), "榆隼证券股份有限公司");
     EXPECT_EQ(shellwin::Text(page, IDC_CG_HKD_AVAILABLE), "8,800.00");
 
     const auto sent = Custody("C006");
@@ -256,7 +256,7 @@ TEST_F(CustodyPages, BankBalanceOnlyAfterTheTradingPassword)
     shellwin::Click(page, IDC_CG_QUERY);
     ASSERT_EQ(Custody("C007").size(), 1u);
     EXPECT_EQ(shellwin::Text(page, IDC_CG_BANK_BALANCE), "50,000.00");
-    EXPECT_EQ(shellwin::Text(page, IDC_CG_FIRM_NAME), "华夏证券股份有限公司");
+    EXPECT_EQ(shellwin::Text(page, IDC_CG_FIRM_NAME), "苒峤证券股份有限公司");
     EXPECT_EQ(shellwin::Text(page, IDC_CG_FUND_ACCOUNT), "8800****0001");
 }
 
@@ -546,7 +546,7 @@ TEST_F(CustodyPages, AccountChangeConfirmsThenChangesTheSignedAccount)
     shellwin::Click(page, IDC_CG_SUBMIT);
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(prompts.prompts[0].text,
-              "券商名称：长江证券股份有限公司\n证券资金台账号：880000000002\n旧银行账号：6222020200112233445\n"
+              "券商名称：榆隼证券股份有限公司\n证券资金台账号：880000000002\n旧银行账号：6222020200112233445\n"
               "新银行账号：6222999\n确定签约账户变更？\n");
     EXPECT_EQ(prompts.prompts[0].icon, CPromptDlg::kIconWarning);
     EXPECT_TRUE(Custody("C003").empty());

@@ -147,10 +147,10 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
     EXPECT_EQ(page->Grid().GetItemCount(), 10);
     EXPECT_EQ(page->TotalPages(), 2);
 
-    const int row = RowOf(page->Grid(), 0, "110002");   // risk 4 above the customer's 3
+    const int row = RowOf(page->Grid(), 0, "990102");   // risk 4 above the customer's 3
     ASSERT_GE(row, 0);
     Select(page->Grid(), row);
-    EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "110002");
+    EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "990102");
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_FIRST_MIN), "1000.00");
     shellwin::TypeInto(page, IDC_JJ_AMOUNT, "1000");
     EXPECT_EQ(Utf8(shellwin::Text(page, IDC_JJ_AMOUNT_WORDS)), Utf8("壹仟元整"));
@@ -165,7 +165,7 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_BALANCE), "49000.00");
     ASSERT_NE(page->ReceiptWindow(), nullptr);
     EXPECT_EQ(Value(page->ReceiptWindow(), "购买金额:"), "1000.00");
-    EXPECT_EQ(Value(page->ReceiptWindow(), "基金代码:"), "110002");
+    EXPECT_EQ(Value(page->ReceiptWindow(), "基金代码:"), "990102");
     EXPECT_EQ(Value(page->ReceiptWindow(), "风险是否匹配:"), "0");
     EXPECT_EQ(Value(page->ReceiptWindow(), "合作行机构号:"), "BR000001");
     EXPECT_EQ(Value(page->ReceiptWindow(), "交易时间:").size(), 8u);
@@ -182,7 +182,7 @@ TEST_F(FundPages, DemoCustomerBuysAFundAndSeesReceiptBalanceAndHolding)
 
     auto* holdings = Open<CJJDQCHYCHPCHXDlg>(9);
     ASSERT_NE(holdings, nullptr);
-    EXPECT_GE(RowOf(holdings->Grid(), 0, "110002"), 0);
+    EXPECT_GE(RowOf(holdings->Grid(), 0, "990102"), 0);
 }
 
 TEST_F(FundPages, ShortPurchaseAnswerReadsBlanksWhereItEnds)
@@ -190,7 +190,7 @@ TEST_F(FundPages, ShortPurchaseAnswerReadsBlanksWhereItEnds)
     w.sim.Fund()->CutAnswer("A003", 224);   // the serial number and nothing after it
     auto* page = Open<CJJMRDlg>(1);
     ASSERT_NE(page, nullptr);
-    Select(page->Grid(), RowOf(page->Grid(), 0, "000001"));
+    Select(page->Grid(), RowOf(page->Grid(), 0, "990001"));
     page->SetDlgItemText(IDC_JJ_AMOUNT, "10");
     Password();
     shellwin::Click(page, IDC_JJ_BUY);
@@ -204,9 +204,9 @@ TEST_F(FundPages, ClickingARowLoadsItAndClickingOutsideClearsTheForm)
 {
     auto* page = Open<CJJMRDlg>(1);
     ASSERT_NE(page, nullptr);
-    const int row = RowOf(page->Grid(), 0, "000002");
+    const int row = RowOf(page->Grid(), 0, "990002");
     shellwin::NotifyRowClick(page, page->Grid(), row);
-    EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "000002");
+    EXPECT_EQ(shellwin::Text(page, IDC_JJ_FUND_CODE), "990002");
     ASSERT_NE(page->ChosenProduct(), nullptr);
     EXPECT_EQ(page->Grid().GetHotItem(), row);
     shellwin::NotifyRowClick(page, page->Grid(), -1);
@@ -269,7 +269,7 @@ TEST_F(FundPages, PurchaseChecksStopBeforeAnythingIsSent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         if (!first)
-            Select(page->Grid(), RowOf(page->Grid(), 0, "000001"));
+            Select(page->Grid(), RowOf(page->Grid(), 0, "990001"));
         first = false;
         page->SetDlgItemText(IDC_JJ_AMOUNT, c.amount);
         prompts.prompts.clear();
@@ -297,7 +297,7 @@ TEST_F(FundPages, ProductsPageToTheEndAndBack)
 
     // the issue-period product shows its issue-period minimums
     shellwin::Click(page, CListBaseDlg::IDC_NEXTPAGE);
-    const int row = RowOf(page->Grid(), 0, "519002");
+    const int row = RowOf(page->Grid(), 0, "990302");
     ASSERT_GE(row, 0);
     Select(page->Grid(), row);
     EXPECT_EQ(shellwin::Text(page, IDC_JJ_FIRST_MIN), "500.00");
@@ -308,7 +308,7 @@ TEST_F(FundPages, RedemptionAsksLargeRedemptionAndOffersFullRedemption)
 {
     auto* page = Open<CJJSHHDlg>(2);
     ASSERT_NE(page, nullptr);
-    const int row = RowOf(page->Grid(), 0, "000001");
+    const int row = RowOf(page->Grid(), 0, "990001");
     ASSERT_GE(row, 0);
     EXPECT_EQ(page->Grid().GetItemText(row, 4), "  1.2345");   // four decimals in width 7 + 1
     Select(page->Grid(), row);
@@ -321,10 +321,10 @@ TEST_F(FundPages, RedemptionAsksLargeRedemptionAndOffersFullRedemption)
     Password();
     shellwin::Click(page, IDC_JJ_REDEEM);
     ASSERT_EQ(services.MessageBoxes().size(), 1u);
-    EXPECT_EQ(LastRequest("A004").substr(264, 22), "000001" + std::string("1000000        ") + "1");
+    EXPECT_EQ(LastRequest("A004").substr(264, 22), "990001" + std::string("1000000        ") + "1");
     ASSERT_NE(page->ReceiptWindow(), nullptr);
     EXPECT_EQ(Value(page->ReceiptWindow(), "赎回份额:"), "10000.00");
-    EXPECT_EQ(RowOf(page->Grid(), 2, "0.00"), RowOf(page->Grid(), 0, "000001"));
+    EXPECT_EQ(RowOf(page->Grid(), 2, "0.00"), RowOf(page->Grid(), 0, "990001"));
     shellwin::WriteArtifact(page, "fund_redemption");
     ExpectReceiptShot(page->ReceiptWindow(), "fund_redemption");
 }
@@ -366,7 +366,7 @@ TEST_F(FundPages, PlanFromApplicationThroughChangePauseResumeAndCancel)
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("请选择一个要定投的基金产品"));
 
-    Select(apply->Grid(), RowOf(apply->Grid(), 0, "000001"));
+    Select(apply->Grid(), RowOf(apply->Grid(), 0, "990001"));
     EXPECT_EQ(Utf8(shellwin::Text(apply, IDC_JJ_PLAN_MINIMUM)), Utf8("最低：大于0 "));
     SetCtrlDate("20261220", apply->FirstDatePicker());
     SetCtrlDate("20271220", apply->EndDatePicker());
@@ -494,7 +494,7 @@ TEST_F(FundPages, DividendChangeShowsInHoldings)
 {
     auto* page = Open<CJJFHFSHBGDlg>(8);
     ASSERT_NE(page, nullptr);
-    Select(page->Grid(), RowOf(page->Grid(), 0, "000001"));
+    Select(page->Grid(), RowOf(page->Grid(), 0, "990001"));
     EXPECT_EQ(Utf8(shellwin::Text(page, IDC_JJ_DIV_CURRENT)), Utf8("现金分红"));
     page->NewMethodCombo().SetCurSel(1);
     prompts.Answer(services, 1);
@@ -502,11 +502,11 @@ TEST_F(FundPages, DividendChangeShowsInHoldings)
     shellwin::Click(page, IDC_JJ_DIV_SUBMIT);
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("分红方式修改成功"));
-    EXPECT_EQ(LastRequest("A008").substr(264, 7), "0000010");
+    EXPECT_EQ(LastRequest("A008").substr(264, 7), "9900010");
 
     auto* holdings = Open<CJJDQCHYCHPCHXDlg>(9);
     ASSERT_NE(holdings, nullptr);
-    const int row = RowOf(holdings->Grid(), 0, "000001");
+    const int row = RowOf(holdings->Grid(), 0, "990001");
     ASSERT_GE(row, 0);
     EXPECT_EQ(Utf8(std::string(holdings->Grid().GetItemText(row, 7).GetString())), Utf8("红利转投资"));
 }
@@ -666,7 +666,7 @@ TEST_F(FundPages, RedemptionOfAFundWithoutProductDetailsSaysWhy)
     auto* page = Open<CJJSHHDlg>(2);
     ASSERT_NE(page, nullptr);
     w.sim.Handlers().SetScript("A012", Script("000000", 0, FundsPkt::tagProductRow::kSize, true));
-    Select(page->Grid(), RowOf(page->Grid(), 0, "000001"));
+    Select(page->Grid(), RowOf(page->Grid(), 0, "990001"));
     EXPECT_FALSE(page->LimitsLoaded());
     page->SetDlgItemText(IDC_JJ_SHARES, "100");
     prompts.Answer(services, 1);
@@ -746,11 +746,11 @@ TEST_F(FundPages, RiskFlagTwoGoesOnForInstitutionsAndStopsIndividuals)
     const std::string type = sessionInfo.customerType;
     sessionInfo.customerType = "00";
     std::string flag;
-    EXPECT_EQ(theJJTranHandler.CheckRiskMatch("000001", flag), 1);
+    EXPECT_EQ(theJJTranHandler.CheckRiskMatch("990001", flag), 1);
     EXPECT_EQ(flag, "1");
     sessionInfo.customerType = "01";
     prompts.Answer(services, 1);
-    EXPECT_EQ(theJJTranHandler.CheckRiskMatch("000001", flag), 0);
+    EXPECT_EQ(theJJTranHandler.CheckRiskMatch("990001", flag), 0);
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text), Utf8("无风险评估信息，请先进行风险评估！"));
     sessionInfo.customerType = type;

@@ -313,7 +313,7 @@ TEST_F(SignUpPages, CustodySignUpThenCancellationAcrossLogins)
     EXPECT_EQ(body.substr(624, 10), "CM000002  ");   // the login code
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text),
-              Utf8("签约成功！\n券商名称：东方证券股份有限公司\n银行账号：6222***********7889\n证券资金台账号：8800000003\n"));
+              Utf8("签约成功！\n券商名称：棹川证券股份有限公司\n银行账号：6222***********7889\n证券资金台账号：8800000003\n"));
     ASSERT_EQ(CustodyAccounts::Count(), 1);
     const CustodyAccount signedFirm = *CustodyAccounts::At(0);
     EXPECT_EQ(signedFirm.FirmCode, "F0000003");
@@ -324,7 +324,7 @@ TEST_F(SignUpPages, CustodySignUpThenCancellationAcrossLogins)
     // The same firm again is refused by the page itself.
     prompts.Answer(services, 1);
     shellwin::Click(cg, SV_IDC_SUBMIT);
-    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("该券商【东方证券股份有限公司】已经绑定，请重新选择券商!"));
+    EXPECT_EQ(Utf8(prompts.prompts.back().text), Utf8("该券商【棹川证券股份有限公司】已经绑定，请重新选择券商!"));
     EXPECT_EQ(Sent("C001"), 1u);
 
     // The next login lists the firm; cancelling it empties the list there too.
@@ -345,7 +345,7 @@ TEST_F(SignUpPages, CustodySignUpThenCancellationAcrossLogins)
     EXPECT_EQ(Sent("C002"), 0u);
     ASSERT_EQ(prompts.prompts.size(), 1u);
     EXPECT_EQ(Utf8(prompts.prompts[0].text),
-              Utf8("券商名称：东方证券股份有限公司\n银行账号：6222020200556677889\n证券资金台账号：8800000003\n确定解约？\n"));
+              Utf8("券商名称：棹川证券股份有限公司\n银行账号：6222020200556677889\n证券资金台账号：8800000003\n确定解约？\n"));
 
     prompts.Answer(services, 1);
     shellwin::Click(cx, SV_IDC_SUBMIT);

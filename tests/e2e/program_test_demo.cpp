@@ -224,7 +224,7 @@ TEST_F(NewCustomer, SignsUpForEachBusinessFromTheTreeAndItsButtonOpensIt)
              shellwin::TypeInto(page, SV_IDC_FUND_ACCOUNT, "8800000001");
              shellwin::TypeInto(page, SV_IDC_CG_FUND_PASSWORD, "135790");
          },
-         {Utf8("签约成功！\n券商名称：华夏证券股份有限公司\n银行账号：6222***********7889\n证券资金台账号：8800000001\n")},
+         {Utf8("签约成功！\n券商名称：苒峤证券股份有限公司\n银行账号：6222***********7889\n证券资金台账号：8800000001\n")},
          nullptr},
     };
 

@@ -254,7 +254,7 @@ TEST_F(Login, DemoCustomerLogsInWithEverySignUp)
     EXPECT_EQ(sessionInfo.wealthField10, "LC00000001");
     ASSERT_EQ(GetCustodyAccountCount(), 2);
     EXPECT_EQ(GetCustodyAccount(0)->HeadCode, "CUST0001");
-    EXPECT_EQ(GetCustodyAccount(0)->FirmName, "华夏证券股份有限公司");
+    EXPECT_EQ(GetCustodyAccount(0)->FirmName, "苒峤证券股份有限公司");
     EXPECT_EQ(GetCustodyAccount(1)->FundAccount, "880000000002");
     EXPECT_EQ(sessionInfo.riskLevel, "3");
 

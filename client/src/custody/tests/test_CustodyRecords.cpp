@@ -38,16 +38,16 @@ protected:
 TEST_F(CustodyList, LoginRecordsFillTheListInOrderWithTheHeadCodeFromTheList)
 {
     CustodyAccounts::LoadFromSignUpRecords({
-        SignUp("0802", "6222A", "F0000001", "华夏证券", "880000000001", "0|CG|1|HEADCODE9|x"),
+        SignUp("0802", "6222A", "F0000001", "苒峤证券", "880000000001", "0|CG|1|HEADCODE9|x"),
         SignUp("1201", "6222B", "", "", "", "0|JJ|1|FUND|"),
-        SignUp("0802", "6222C", "F0000002", "长江证券", "880000000002", "0|CG"),
+        SignUp("0802", "6222C", "F0000002", "榆隼证券", "880000000002", "0|CG"),
     });
     ASSERT_EQ(CustodyAccounts::Count(), 2);
     const CustodyAccount& a = *CustodyAccounts::At(0);
     EXPECT_EQ(a.BankAccount, "6222A");
     EXPECT_EQ(a.LinkCurrency, "RMB");
     EXPECT_EQ(a.FirmCode, "F0000001");
-    EXPECT_EQ(a.FirmName, "华夏证券");
+    EXPECT_EQ(a.FirmName, "苒峤证券");
     EXPECT_EQ(a.FundAccount, "880000000001");
     EXPECT_EQ(a.AgentName, "AGENT");
     EXPECT_EQ(a.AgentIdType, "10");

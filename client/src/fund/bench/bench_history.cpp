@@ -39,8 +39,8 @@ const std::string& Answer()
         for (int r = 0; r < kRows; ++r) {
             std::string row(FundsPkt::tagHistoryRow::kSize, ' ');
             Put(row, 0, "JJ20261214" + std::to_string(100000 + r));
-            Put(row, 73, "000001");
-            Put(row, 79, "华夏成长混合");
+            Put(row, 73, "990001");
+            Put(row, 79, "澄屿成长混合");
             Put(row, 144, std::to_string(r * 7));
             Put(row, 159, std::to_string(100000 + r));
             Put(row, 204, "成功");

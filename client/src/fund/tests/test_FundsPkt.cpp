@@ -46,18 +46,18 @@ TEST(FundRequests, EveryRecordHasItsSizeTradeCodeAndBusinessCode)
         std::size_t size;
         const char* trade;
     } cases[] = {
-        {tagReq1003(c, "000001", "10000", "1").Body(), 418, "912004"},
-        {tagReq1004(c, "000001", "100", "1").Body(), 398, "912005"},
+        {tagReq1003(c, "990001", "10000", "1").Body(), 418, "912004"},
+        {tagReq1004(c, "990001", "100", "1").Body(), 398, "912005"},
         {tagReq1005(c, "S1").Body(), 430, "912006"},
         {tagReq1006(c, v).Body(), 536, "912007"},
         {tagReq1007(c, "AG1", "2", "").Body(), 432, "912008"},
-        {tagReq1008(c, "000001", "1").Body(), 383, "912009"},
+        {tagReq1008(c, "990001", "1").Body(), 383, "912009"},
         {tagReq1009(c, 11, 10).Body(), 388, "912011"},
         {tagReq1010("FUND0001", "20260101", "20260201", 1).Body(), 252, "912012"},
         {tagReq1011(c, 1, 10).Body(), 389, "912013"},
-        {tagReq1012("", 3, "", "000001", 1).Body(), 238, "912014"},
+        {tagReq1012("", 3, "", "990001", 1).Body(), 238, "912014"},
         {tagReq1013(c, 1, 10).Body(), 419, "912016"},
-        {tagReq1015(c, "000001").Body(), 382, "912019"},
+        {tagReq1015(c, "990001").Body(), 382, "912019"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.trade);
@@ -70,10 +70,10 @@ TEST(FundRequests, EveryRecordHasItsSizeTradeCodeAndBusinessCode)
 TEST(FundRequests, FieldsStandAtTheirOffsets)
 {
     const CustomerBlock c = Customer();
-    const std::string buy = tagReq1003(c, "000001", "10000", "1").Body();
+    const std::string buy = tagReq1003(c, "990001", "10000", "1").Body();
     EXPECT_EQ(At(buy, 200, 2), "10");
     EXPECT_EQ(At(buy, 232, 32), Pad("FUND0001", 32));
-    EXPECT_EQ(At(buy, 264, 6), "000001");
+    EXPECT_EQ(At(buy, 264, 6), "990001");
     EXPECT_EQ(At(buy, 270, 15), Pad("10000", 15));
     EXPECT_EQ(At(buy, 285, 1), "1");
     EXPECT_EQ(At(buy, 286, 60), Pad("张三", 60));
@@ -86,18 +86,18 @@ TEST(FundRequests, FieldsStandAtTheirOffsets)
     EXPECT_EQ(At(orders, 376, 8), Pad("11", 8));
     EXPECT_EQ(At(orders, 384, 4), Pad("10", 4));
 
-    const std::string detail = tagReq1012("", 3, "", "000001", 1).Body();
+    const std::string detail = tagReq1012("", 3, "", "990001", 1).Body();
     EXPECT_EQ(At(detail, 200, 2), " 3");
     EXPECT_EQ(At(detail, 208, 20), std::string(20, ' '));
-    EXPECT_EQ(At(detail, 228, 10), "0000011   ");
+    EXPECT_EQ(At(detail, 228, 10), "9900011   ");
 
     EXPECT_EQ(At(tagReq1011(c, 1, 10).Body(), 388, 1), "2");
     const std::string plans = tagReq1013(c, 21, 10).Body();
     EXPECT_EQ(At(plans, 294, 60), Pad("张三", 60));
     EXPECT_EQ(At(plans, 407, 12), "21      10  ");
 
-    const std::string risk = tagReq1015(c, "000001").Body();
-    EXPECT_EQ(At(risk, 200, 38), Pad("FUND0001", 32) + "000001");
+    const std::string risk = tagReq1015(c, "990001").Body();
+    EXPECT_EQ(At(risk, 200, 38), Pad("FUND0001", 32) + "990001");
     EXPECT_EQ(At(risk, 238, 60), Pad("张三", 60));
     EXPECT_EQ(At(risk, 298, 32), Pad("10110101199001011234", 32));
 
@@ -106,15 +106,15 @@ TEST(FundRequests, FieldsStandAtTheirOffsets)
     EXPECT_EQ(At(pause, 289, 31), Pad("1234.50", 31));
     EXPECT_EQ(At(pause, 320, 60), Pad("张三", 60));
 
-    const std::string dividend = tagReq1008(c, "000002", "0").Body();
-    EXPECT_EQ(At(dividend, 264, 7), "0000020");
+    const std::string dividend = tagReq1008(c, "990002", "0").Body();
+    EXPECT_EQ(At(dividend, 264, 7), "9900020");
     EXPECT_EQ(At(dividend, 271, 60), Pad("张三", 60));
 }
 
 TEST(FundRequests, PlanRequestCarriesTheConvertedValues)
 {
     PlanValues v;
-    v.fundCode = "000003";
+    v.fundCode = "990003";
     v.agreementNo = "AG000001";
     v.methodCode = "2";
     v.firstAmount = "10000";
@@ -128,7 +128,7 @@ TEST(FundRequests, PlanRequestCarriesTheConvertedValues)
     v.riskFlag = "1";
     v.planOp = "1";
     const std::string b = tagReq1006(Customer(), v).Body();
-    EXPECT_EQ(At(b, 264, 6), "000003");
+    EXPECT_EQ(At(b, 264, 6), "990003");
     EXPECT_EQ(At(b, 270, 24), Pad("AG000001", 24));
     EXPECT_EQ(At(b, 294, 1), "2");
     EXPECT_EQ(At(b, 295, 15), Pad("10000", 15));
@@ -150,8 +150,8 @@ TEST(FundRequests, LongValuesAreCutAtTheFieldWidthOnACharacterBoundary)
     // 59 ASCII bytes and then a double-byte character: the character would
     // straddle the end of the 60-byte name field, so it is left out.
     c.custName = std::string(59, 'N') + "张三";
-    const std::string b = tagReq1003(c, "0000012345", "1", "1").Body();
-    EXPECT_EQ(At(b, 264, 6), "000001");
+    const std::string b = tagReq1003(c, "9900012345", "1", "1").Body();
+    EXPECT_EQ(At(b, 264, 6), "990001");
     EXPECT_EQ(At(b, 270, 15), Pad("1", 15));
     EXPECT_EQ(At(b, 286, 60), std::string(59, 'N') + " ");
     EXPECT_EQ(At(b, 346, 20), Pad("AGENT", 20));
@@ -208,15 +208,15 @@ TEST(FundAnswers, PagedAnswersYieldOnlyCompleteRows)
 TEST(FundAnswers, PagePrefixGivesTotalPagesAndRows)
 {
     std::string product(tagProductRow::kSize, ' ');
-    product.replace(8, 6, "000001");
-    product.replace(14, 8, "华夏成长");
+    product.replace(8, 6, "990001");
+    product.replace(14, 8, "澄屿成长");
     product.replace(197, 5, "10000");
     tagRsp1012 rsp;
     rsp.SetBody(Head() + "3   0   1   " + product);
     EXPECT_EQ(rsp.TotalPages(), 3);
     ASSERT_EQ(rsp.rows.size(), 1u);
-    EXPECT_EQ(rsp.rows[0].FundCode(), "000001");
-    EXPECT_EQ(rsp.rows[0].FundName(), "华夏成长");
+    EXPECT_EQ(rsp.rows[0].FundCode(), "990001");
+    EXPECT_EQ(rsp.rows[0].FundName(), "澄屿成长");
     EXPECT_EQ(rsp.rows[0].PlanMinimum(), "10000");
 
     tagRsp1010 shortOne;

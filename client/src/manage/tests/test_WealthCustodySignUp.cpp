@@ -76,7 +76,7 @@ CGSignUpForm::Entries CustodyEntries()
     return e;
 }
 
-const std::vector<DepositeMagPkt::tagFirm> kFirms = {{"F0000001", "华夏证券"}, {"F0000002", "长江证券"}};
+const std::vector<DepositeMagPkt::tagFirm> kFirms = {{"F0000001", "苒峤证券"}, {"F0000002", "榆隼证券"}};
 
 TEST(SignUpRequests, WealthSignUpCarriesSessionAndTrimmedEntries)
 {
@@ -200,7 +200,7 @@ TEST(SignUpChecks, CustodyChecksInOrderWithTheirFocus)
         {"empty mobile", [](E& e) { e.mobile = ""; }, &none, nullptr, 0},
         {"no firm", [](E& e) { e.firmSel = -1; }, &none, "券商名称选择不能为空", 1062},
         {"selection past the list", [](E& e) { e.firmSel = 2; }, &none, "券商名称选择不能为空", 1062},
-        {"firm signed", [](E&) {}, &signedSecond, "该券商【长江证券】已经绑定，请重新选择券商!", 1062},
+        {"firm signed", [](E&) {}, &signedSecond, "该券商【榆隼证券】已经绑定，请重新选择券商!", 1062},
         {"other firm free", [](E& e) { e.firmSel = 0; }, &signedSecond, nullptr, 0},
         {"bank account", [](E& e) { e.bankAccountShown = ""; e.fundAccount = ""; }, &none, "银行账号不能为空", 1207},
         {"fund account", [](E& e) { e.fundAccount = ""; }, &none, "证券资金台账号不能为空", 1059},
@@ -256,14 +256,14 @@ TEST(SignUpSession, AcceptedSignUpsWriteWhatTheGatesAndLaterRequestsRead)
     EXPECT_EQ(a.LinkCurrency, "RMB");
     EXPECT_EQ(a.HeadCode, "BR000009");
     EXPECT_EQ(a.FirmCode, "F0000002");
-    EXPECT_EQ(a.FirmName, "长江证券");
+    EXPECT_EQ(a.FirmName, "榆隼证券");
     EXPECT_EQ(a.FundAccount, "8800123");
     EXPECT_EQ(a.ExtraList + a.AgentName + a.AgentIdType + a.AgentIdNo, "");
 
-    EXPECT_EQ(CGSignUpForm::SuccessText("长江证券", "6222****7889", "8800123"),
-              CString("签约成功！\n券商名称：长江证券\n银行账号：6222****7889\n证券资金台账号：8800123\n"));
-    EXPECT_EQ(CGSignUpForm::ConfirmText("长江证券", "6222", "8800"),
-              CString("券商名称：长江证券\n银行账号：6222\n证券资金台账号：8800\n确定解约？\n"));
+    EXPECT_EQ(CGSignUpForm::SuccessText("榆隼证券", "6222****7889", "8800123"),
+              CString("签约成功！\n券商名称：榆隼证券\n银行账号：6222****7889\n证券资金台账号：8800123\n"));
+    EXPECT_EQ(CGSignUpForm::ConfirmText("榆隼证券", "6222", "8800"),
+              CString("券商名称：榆隼证券\n银行账号：6222\n证券资金台账号：8800\n确定解约？\n"));
 }
 
 TEST(SignUpAnswers, FirmListKeepsWholeRowsOnly)
@@ -280,8 +280,8 @@ TEST(SignUpAnswers, FirmListKeepsWholeRowsOnly)
         std::string body;
         std::size_t firms;
     } cases[] = {
-        {"two rows", head + "2   " + row("F1", "华夏证券") + row("F2", "长江证券"), 2},
-        {"count above the rows", head + "5   " + row("F1", "华夏证券") + row("F2", "x").substr(0, 60), 1},
+        {"two rows", head + "2   " + row("F1", "苒峤证券") + row("F2", "榆隼证券"), 2},
+        {"count above the rows", head + "5   " + row("F1", "苒峤证券") + row("F2", "x").substr(0, 60), 1},
         {"count zero", head + "0   " + row("F1", "x"), 0},
         {"count not digits", head + "-1  " + row("F1", "x"), 0},
         {"head only", head, 0},
@@ -294,7 +294,7 @@ TEST(SignUpAnswers, FirmListKeepsWholeRowsOnly)
     DepositeMagPkt::tagRsp1009 rsp;
     rsp.SetBody(cases[0].body);
     EXPECT_EQ(rsp.firms[1].code, "F2");
-    EXPECT_EQ(rsp.firms[1].name, "长江证券");
+    EXPECT_EQ(rsp.firms[1].name, "榆隼证券");
 
     LCSignUpForm::ReceiptValues v{"20261214", "093015  ", "LC00000009", "身份证", "1101", "6222****7889"};
     const std::vector<ReportLine> lines = LCSignUpForm::ReceiptLines(Customer(), v);
