@@ -543,8 +543,7 @@ std::vector<std::string> CheckTexts(CWnd* window, TextMeasure& measure)
                 CString shown;
                 edit.GetWindowText(shown);
                 if (const std::string cut = measure.Cut(c, shown); !cut.empty())
-                    found.push_back("a customer's value cut: " + Name(c) + " \"" + std::string(shown.GetString()) +
-                                    "\" " + cut);
+                    found.push_back("a customer's value cut: " + Name(c) + " " + cut);   // the name shows the value
                 edit.SetWindowText(before);
             }
         }
