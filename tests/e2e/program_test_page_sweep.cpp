@@ -4,10 +4,21 @@
 // The program's own business set (ProgramBusinesses.h, as main.cpp
 // installs it) runs against the demo front end; the demo customer with
 // every business (demo01) logs in, the main window shows maximised, and for
-// each business every leaf of its navigation tree is chosen in turn.  Each
-// page, as it shows:
-//   - no text is cut: each static's, label's and edit's text fits where it
-//     is drawn, at the control's font;
+// each business every leaf of its navigation tree is chosen in turn; the
+// number of pages (and further tabs) each tree opens is checked, so a page
+// that stops opening fails.  Each page, as it shows:
+//   - no text is cut: each static's, label's, edit's and grid cell's text
+//     and each button's, check box's, radio button's and picture button's
+//     caption fits where it is drawn, at the control's font (a check box's
+//     and radio button's beside the indicator, a push button's inside its
+//     frame, as the widget's style places them); a combo box's chosen entry
+//     and its widest entry fit its field beside the drop-down arrow;
+//   - each field a customer types into holds a value of a customer's size
+//     (1,000,000.00 in an amount field, as many digits as a field of digits
+//     takes: an account number) without cutting it; the field gets its own
+//     text back afterwards;
+//   - no picture is shown smaller than it was drawn (a page too small for
+//     its picture scrolls in its pane);
 //   - no two controls overlap that do not overlap in the page's template;
 //   - a control that lies on one of the page's painted bands at the
 //     template's size lies inside that band's painted rectangle now;
@@ -15,7 +26,7 @@
 // One picture of the main window for each page goes to
 // <build>/artifacts/page_sweep/<size>/; under a real X server (the test run
 // with QT_QPA_PLATFORM=xcb) QUORIN_SCREENSHOTS=<folder> also keeps the
-// whole screen, window manager included.
+// whole screen as the X server shows it.
 #include "CGLJYMMYZHDlg.h"
 #include "CGLLoginDlg.h"
 #include "CMainBaseDlg.h"
@@ -33,6 +44,7 @@
 #include "CComboBox.h"
 #include "CDC.h"
 #include "CEdit.h"
+#include "CFilterEdit.h"
 #include "CGuiLabel.h"
 #include "CGuiBitmapButton.h"
 #include "CGuiGridCtrl.h"
@@ -221,6 +233,13 @@ public:
     {
         CString text;
         control->GetWindowText(text);
+        return Cut(control, text);
+    }
+
+    // Why text would not fit where the control draws its text (its caption,
+    // its value, a combo box's chosen entry).
+    std::string Cut(CWnd* control, const CString& text)
+    {
         if (text.IsEmpty())
             return "";
         CFont* font = control->GetFont();
@@ -248,7 +267,42 @@ public:
             if (type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE)
                 return SingleLineCut(text, wndtest::TextRoom(control));
         }
+        if (auto* button = dynamic_cast<CGuiBitmapButton*>(control))
+            return FormatCut(text, client, button->m_nFormat);
+        if (dynamic_cast<CButton*>(control) != nullptr) {
+            // Push buttons inside their frame, check boxes and radio
+            // buttons beside their indicator, owner-drawn ones (picture
+            // buttons) in their whole client rectangle, on one line.
+            if (control->GetStyle() & BS_MULTILINE)
+                return WrappedCut(text, wndtest::TextRoom(control));
+            return SingleLineCut(text, wndtest::TextRoom(control));
+        }
+        if (dynamic_cast<CComboBox*>(control) != nullptr)
+            return SingleLineCut(text, wndtest::TextRoom(control));   // the field beside the arrow
         return "";
+    }
+
+    // The widest entry of a combo box when it is the chosen one, when it
+    // does not fit the field ("" when every entry fits).
+    std::string WidestEntryCut(CComboBox& combo)
+    {
+        CFont* font = combo.GetFont();
+        if (font == nullptr || combo.GetCount() <= 0)
+            return "";
+        m_dc.SelectObject(font);
+        CString widest;
+        int widestCx = -1;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            CString entry;
+            combo.GetLBText(i, entry);
+            const int cx = int(m_dc.GetTextExtent(entry, entry.GetLength()).cx);
+            if (cx > widestCx) {
+                widestCx = cx;
+                widest = entry;
+            }
+        }
+        const std::string cut = Cut(&combo, widest);
+        return cut.empty() ? "" : "entry \"" + mfc::GbkToUtf8(std::string(widest.GetString())) + "\" " + cut;
     }
 
     // The titles and cells of a skinned grid whose text does not fit its
@@ -443,12 +497,56 @@ Layout LayoutOf(CWnd* window, TextMeasure& measure)
     return l;
 }
 
+// A field the customer types into (not a password's).
+bool Editable(CWnd* control)
+{
+    if (dynamic_cast<CEdit*>(control) == nullptr || !control->IsWindowEnabled())
+        return false;
+    return (control->GetStyle() & (ES_READONLY | ES_PASSWORD | ES_MULTILINE)) == 0;
+}
+
+// A value of the size a customer puts into the field: an amount of a
+// million in an amount field; in a field of digits (an account number, a
+// telephone number), as many as the field takes; "" for a field of free
+// text (a name, an address: it scrolls as the customer types) or one
+// without a limit.
+CString CustomerValue(CEdit& edit)
+{
+    auto* filter = dynamic_cast<CFilterEdit*>(&edit);
+    if (filter != nullptr && (filter->m_strFilter == "rmb" || filter->m_strFilter == "float"))
+        return "1,000,000.00";
+    if (filter != nullptr && filter->m_strFilter == "max")
+        return "";
+    const int limit = int(edit.GetLimitText());
+    std::string digits;
+    for (int i = 0; i < limit; ++i)
+        digits += char('0' + (i + 1) % 10);
+    return CString(digits.c_str());
+}
+
 std::vector<std::string> CheckTexts(CWnd* window, TextMeasure& measure)
 {
     std::vector<std::string> found;
     for (CWnd* c : VisibleChildren(window)) {
         if (const std::string cut = measure.Cut(c); !cut.empty())
             found.push_back("text cut: " + Name(c) + " " + cut);
+        if (auto* combo = dynamic_cast<CComboBox*>(c))
+            if (const std::string cut = measure.WidestEntryCut(*combo); !cut.empty())
+                found.push_back("text cut: " + Name(c) + " " + cut);
+        if (Editable(c)) {
+            auto& edit = static_cast<CEdit&>(*c);
+            const CString value = CustomerValue(edit);
+            if (!value.IsEmpty()) {
+                CString before;
+                edit.GetWindowText(before);
+                edit.SetWindowText(value);
+                CString shown;
+                edit.GetWindowText(shown);
+                if (const std::string cut = measure.Cut(c, shown); !cut.empty())
+                    found.push_back("a customer's value cut: " + Name(c) + " " + cut);   // the name shows the value
+                edit.SetWindowText(before);
+            }
+        }
         if (auto* grid = dynamic_cast<CGuiGridCtrl*>(c))
             for (const std::string& cut : measure.CellsCut(*grid))
                 found.push_back("text cut: " + Name(c) + " " + cut);
@@ -537,6 +635,23 @@ std::vector<std::string> CheckStrips(const Layout& now)
     return found;
 }
 
+// The pictures a window paints, each at least at the size it was drawn
+// (stretched, or at its size, never shrunk: a page too small for its
+// picture is made larger and scrolls in its pane).
+std::vector<std::string> CheckPictures(CWnd* window)
+{
+    std::vector<std::string> found;
+    for (const CDrawOp& op : wndtest::RecordPaint(window).ops) {
+        if (op.kind != CDrawOp::Picture || op.sourceCx <= 0 || op.sourceCy <= 0)
+            continue;
+        const CRect at(op.x, op.y, op.x2, op.y2);
+        if (at.Width() < op.sourceCx || at.Height() < op.sourceCy)
+            found.push_back("picture shrunk: " + std::to_string(op.sourceCx) + "x" + std::to_string(op.sourceCy) +
+                            " shown in " + Describe(at));
+    }
+    return found;
+}
+
 // All the checks of a page.
 std::vector<std::string> CheckPage(CDialog* page, TextMeasure& measure)
 {
@@ -546,6 +661,8 @@ std::vector<std::string> CheckPage(CDialog* page, TextMeasure& measure)
     std::vector<Layout> now;
     for (CWnd* c : containers) {
         for (const std::string& f : CheckTexts(c, measure))
+            found.push_back(f);
+        for (const std::string& f : CheckPictures(c))
             found.push_back(f);
         for (const std::string& f : CheckOverlaps(c, measure))
             found.push_back(f);
@@ -609,9 +726,17 @@ std::string ScreenName()
 
 class PageSweep : public ::testing::Test {
 protected:
+    // What a business's tree shows the demo customer: the pages its items
+    // open, and the further tabs of those pages.
+    struct Seen {
+        int pages = 0;
+        int tabs = 0;
+    };
+
     // Logs the demo customer in, opens the business in the maximised main
-    // window and checks each page of its tree.
-    void Sweep(int business, const char* name)
+    // window and checks each page of its tree; every page the tree is
+    // expected to open must open, at every screen size.
+    void Sweep(int business, const char* name, Seen expected)
     {
         const std::string size = ScreenName();
         services.onLogin = [](const mfc::ModalInfo& info) -> INT_PTR {
@@ -625,7 +750,7 @@ protected:
                 shellwin::Click(info.dialog, IDCANCEL);
             return IDCANCEL;
         };
-        int pages = 0;
+        Seen seen;
         services.onMain = [&](const mfc::ModalInfo& info) -> INT_PTR {
             auto& main = static_cast<CQuorinClientDlg&>(*info.dialog);
             EXPECT_TRUE(main.IsZoomed());
@@ -633,26 +758,27 @@ protected:
             auto* page = dynamic_cast<CMainBaseDlg*>(main.GetPage(business));
             EXPECT_NE(page, nullptr) << name;
             if (page != nullptr)
-                pages = SweepPages(main, *page, name, size);
+                seen = SweepPages(main, *page, name, size);
             if (::IsWindow(main.GetSafeHwnd()))
                 main.EndDialog(IDCANCEL);
             return IDCANCEL;
         };
         w.client->RunWindows();
-        std::string seen;
+        std::string windows;
         for (const std::string& o : services.others)
-            seen += " [" + o + "]";
-        EXPECT_GT(pages, 0) << name << ": no page was checked; windows seen:" << seen;
+            windows += " [" + o + "]";
+        EXPECT_EQ(seen.pages, expected.pages) << name << " at " << size << ": pages checked; windows seen:" << windows;
+        EXPECT_EQ(seen.tabs, expected.tabs) << name << " at " << size << ": further tabs checked";
     }
 
-    int SweepPages(CQuorinClientDlg& main, CMainBaseDlg& business, const std::string& name, const std::string& size)
+    Seen SweepPages(CQuorinClientDlg& main, CMainBaseDlg& business, const std::string& name, const std::string& size)
     {
         std::vector<Leaf> leaves;
         CollectLeaves(business.GetTree(), business.GetTree().GetRootItem(), leaves);
         const std::filesystem::path folder = std::filesystem::path(QUORIN_ARTIFACT_DIR) / "page_sweep" / size;
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        int checked = 0;
+        Seen checked;
         for (const Leaf& leaf : leaves) {
             business.SelectTreeItem(leaf.data);
             shellwin::Pump();
@@ -662,7 +788,7 @@ protected:
                 std::printf("%s: no page\n", where.c_str());
                 continue;
             }
-            ++checked;
+            ++checked.pages;
             ShowData(page);
             const std::string file = name + "-" + (leaf.data < 10 ? "0" : "") + std::to_string(leaf.data) + "-" +
                                      leaf.name;
@@ -680,6 +806,7 @@ protected:
                 for (CWnd* panel : ChildDialogs(page))
                     ShowData(panel);
                 Check(main, page, where + " tab " + Name(button), folder / (file + "-tab" + std::to_string(tab++)));
+                ++checked.tabs;
             }
         }
         return checked;
@@ -751,10 +878,13 @@ protected:
     SweepServices services;
 };
 
-TEST_F(PageSweep, Gold) { Sweep(CMainBaseDlg::kGold, "gold"); }
-TEST_F(PageSweep, Fund) { Sweep(CMainBaseDlg::kFund, "fund"); }
-TEST_F(PageSweep, Wealth) { Sweep(CMainBaseDlg::kWealth, "wealth"); }
-TEST_F(PageSweep, Custody) { Sweep(CMainBaseDlg::kCustody, "custody"); }
-TEST_F(PageSweep, Manage) { Sweep(CMainBaseDlg::kManage, "manage"); }
+// The demo customer (signed up for every business) opens a page for every
+// item of each tree but the management tree's three sign-ups already made
+// (a prompt says so); the gold tree's order page has a second tab.
+TEST_F(PageSweep, Gold) { Sweep(CMainBaseDlg::kGold, "gold", {18, 1}); }
+TEST_F(PageSweep, Fund) { Sweep(CMainBaseDlg::kFund, "fund", {10, 0}); }
+TEST_F(PageSweep, Wealth) { Sweep(CMainBaseDlg::kWealth, "wealth", {9, 0}); }
+TEST_F(PageSweep, Custody) { Sweep(CMainBaseDlg::kCustody, "custody", {4, 0}); }
+TEST_F(PageSweep, Manage) { Sweep(CMainBaseDlg::kManage, "manage", {9, 0}); }
 
 } // namespace

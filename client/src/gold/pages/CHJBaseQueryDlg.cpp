@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kLabelWidth = 120;
-constexpr int kControlWidth = 160;
+constexpr int kControlWidth = 180;
 constexpr int kControlHeight = 20;
 constexpr int kComboDropHeight = 140;
 

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdlib>   // mkdtemp
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -184,15 +184,12 @@ inline double PictureShare(CWnd* wnd, const char* skinFile)
 }
 
 // With QUORIN_SCREENSHOTS set to a folder (a run under a real X server),
-// the whole screen, window manager frames included, goes there as
-// <name>.png; nothing otherwise.
+// the whole screen as the server shows it, window manager frames included,
+// goes there as <name>.png once every shown window is painted; nothing
+// otherwise.
 inline void WriteScreenshot(const std::string& name)
 {
-    const char* folder = std::getenv("QUORIN_SCREENSHOTS");
-    if (folder == nullptr)
-        return;
-    const std::string command = "xwd -root -silent | convert xwd:- '" + std::string(folder) + "/" + name + ".png'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_TRUE(wndtest::SaveScreenWhenAsked(name)) << name;
 }
 
 // Writes a picture of the window to <build>/artifacts/<name>.png.

@@ -11,7 +11,9 @@
 //          DrawText into (x, y)-(x2, y2) with its format (format); the
 //          text's GBK bytes and the selected font's pixel height
 //   Picture  a picture (CPicture::Draw) or a bitmap (BitBlt, StretchBlt,
-//          TransparentBlt) drawn into (x, y)-(x2, y2)
+//          TransparentBlt) drawn into (x, y)-(x2, y2); the size of the
+//          part of the picture drawn there (sourceCx x sourceCy), so a
+//          picture shown stretched or shrunk is told from one at its size
 // RecordPaints(wnd, recorder) records what a window's own paint handler
 // draws: while it is set, every CPaintDC made for wnd draws into the
 // recorder instead (nothing shows); null ends it.  A test asks a page where
@@ -42,6 +44,8 @@ struct CDrawOp {
     bool drawText = false;
     std::string text;
     int fontHeight = 0;
+    int sourceCx = 0;     // Picture: the drawn part's own size
+    int sourceCy = 0;
 };
 
 class CDrawRecorder {

@@ -140,6 +140,13 @@ struct CDC::Impl {
         op.y2 = y2;
         recorder->ops.push_back(std::move(op));
     }
+    /// A picture drawn into (x, y)-(x2, y2) from a part of cx x cy pixels.
+    void recordPicture(int x, int y, int x2, int y2, int cx, int cy)
+    {
+        record(CDrawOp::Picture, x, y, x2, y2);
+        recorder->ops.back().sourceCx = cx;
+        recorder->ops.back().sourceCy = cy;
+    }
 
     /// width: the text's width when the caller has measured it, else -1.
     void textLine(int x, int y, const QString& s, const QFontMetrics& fm, int width = -1)

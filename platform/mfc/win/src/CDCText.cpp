@@ -299,7 +299,7 @@ bool CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, i
     if (!needsSource(rop))
         return PatBlt(x, y, w, h, rop);
     if (d->recorder) {
-        d->record(CDrawOp::Picture, x, y, x + w, y + h);
+        d->recordPicture(x, y, x + w, y + h, wSrc, hSrc);
         return true;
     }
     bool ok = false;
@@ -322,7 +322,7 @@ bool CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySr
                          int hSrc, unsigned transparentColor)
 {
     if (d->recorder) {
-        d->record(CDrawOp::Picture, x, y, x + w, y + h);
+        d->recordPicture(x, y, x + w, y + h, wSrc, hSrc);
         return true;
     }
     if (!d->p || !src || !src->d->target)
@@ -349,8 +349,8 @@ bool CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySr
 void CDC::DrawImage(const QRect& target, const QImage& image)
 {
     if (d->recorder && !image.isNull())
-        d->record(CDrawOp::Picture, target.left(), target.top(), target.left() + target.width(),
-                  target.top() + target.height());
+        d->recordPicture(target.left(), target.top(), target.left() + target.width(),
+                         target.top() + target.height(), image.width(), image.height());
     if (d->p && !image.isNull())
         d->p->drawImage(target, image);
 }

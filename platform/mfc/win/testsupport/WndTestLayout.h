@@ -3,11 +3,15 @@
 //   TextRoom(w)        where the toolkit draws a control's text, in its
 //                      client coordinates: an edit inside its frame and its
 //                      own text margins (the line the text scrolls in), a
-//                      static drawn by the toolkit inside its frame, any
-//                      other control its client rectangle (owner-drawn
-//                      controls draw into the whole of it).  Measure the
-//                      text with the control's font through a CDC
-//                      (GetTextExtent, DrawText with DT_CALCRECT).
+//                      static drawn by the toolkit inside its frame, a push
+//                      button's caption inside its frame, a check box's or
+//                      radio button's beside its indicator, a combo box's
+//                      chosen text in its field beside the drop-down arrow
+//                      (each where the widget's style puts its label and
+//                      clips it), any other control its client rectangle
+//                      (owner-drawn controls draw into the whole of it).
+//                      Measure the text with the control's font through a
+//                      CDC (GetTextExtent, DrawText with DT_CALCRECT).
 //   RecordPaint(w)     what w's own paint handler draws at its present size
 //                      (its CPaintDC), recorded instead of shown: the band
 //                      pictures of a page are its Picture operations
@@ -28,9 +32,15 @@
 
 #include <functional>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
 namespace wndtest {
@@ -56,6 +66,38 @@ inline CRect TextRoom(CWnd* wnd)
         room.adjust(kEditMargin, 0, -kEditMargin, 0);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         room = label->contentsRect();
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
+        option.subControls = QStyle::SC_All;
+        // The style's label is drawn 1 pixel inside each side of the field.
+        room = combo->style()
+                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                   .adjusted(1, 0, -1, 0);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+               button != nullptr && (wnd->GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox*>(w) != nullptr) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else if (qobject_cast<QRadioButton*>(w) != nullptr) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            if (push->isFlat())
+                option.features |= QStyleOptionButton::Flat;
+            if (push->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+            if (push->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+        }
+        room = button->style()->subElementRect(contents, &option, button);
     }
     return CRect(room.left(), room.top(), room.right() + 1, room.bottom() + 1);
 }
