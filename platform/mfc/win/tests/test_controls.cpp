@@ -5,7 +5,9 @@
 #include "TestServicesGTest.h"
 #include "WinTestSupport.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QTest>
 
@@ -174,6 +176,24 @@ TEST_F(ControlsTest, DatePickerTakesDigitsAndArrows)
     EXPECT_EQ(parent.last.wYear, 2024);
     EXPECT_EQ(parent.last.wMonth, 7);
     EXPECT_EQ(parent.last.wDay, 14);
+}
+
+// The program speaks Chinese whatever the machine's locale: a date picker's
+// calendar names months and days in Chinese, and Qt's standard texts come
+// from its Chinese translations.
+TEST_F(ControlsTest, DatePickerCalendarIsChinese)
+{
+    CDateTimeCtrl date;
+    ASSERT_TRUE(date.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 120, 24), &parent, 8));
+    const QLocale calendar = date.Edit()->calendarWidget()->locale();
+    EXPECT_EQ(calendar.language(), QLocale::Chinese);
+    EXPECT_EQ(calendar.territory(), QLocale::China);
+    EXPECT_EQ(calendar.standaloneMonthName(12), QString::fromUtf16(u"十二月"));
+    EXPECT_EQ(calendar.dayName(1, QLocale::ShortFormat), QString::fromUtf16(u"周一"));
+    date.SetFormat("yyyy MMMM d");
+    date.SetTime(CTime(2025, 12, 1, 0, 0, 0));
+    EXPECT_EQ(date.Edit()->text(), QString::fromUtf16(u"2025 十二月 1"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf16(u"取消"));
 }
 
 } // namespace
