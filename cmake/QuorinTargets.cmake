@@ -70,6 +70,8 @@ function(quorin_add_test name)
     if(NOT TARGET quorin_qt_test_main)
       add_library(quorin_qt_test_main STATIC ${CMAKE_SOURCE_DIR}/cmake/qt_test_main.cpp)
       target_link_libraries(quorin_qt_test_main PUBLIC Qt6::Widgets GTest::gtest)
+      # The program's locale (platform/mfc/win/include/ProgramLocale.h, header only).
+      target_include_directories(quorin_qt_test_main PRIVATE ${CMAKE_SOURCE_DIR}/platform/mfc/win/include)
     endif()
     target_link_libraries(${name} PRIVATE quorin_qt_test_main ${ARG_LIBS} Qt6::Widgets GTest::gtest GTest::gmock Threads::Threads)
   else()

@@ -1,5 +1,6 @@
 // main() for GoogleTest suites that need Qt widgets: runs headless on the
-// offscreen platform unless the caller chose another.
+// offscreen platform unless the caller chose another, in the program's
+// Chinese locale (ProgramLocale.h) as the program itself runs.
 //
 // A painter warning of Qt ("QPainter::begin: Paint device returned engine ==
 // 0", "QWidget::paintEngine: Should no longer be called", or any other
@@ -9,6 +10,7 @@
 // one fails.  One printed while no test runs (set-up of a global environment,
 // the tests' tear-down, the QApplication's own tear-down at the end) fails
 // the whole program: it exits with 1.
+#include "ProgramLocale.h"
 #include "bench/QtPainterWarning.h"
 
 #include <QApplication>
@@ -46,6 +48,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        mfc::UseChineseLocale();
         result = RUN_ALL_TESTS();
     }   // windows left over and the application go here, and may still warn
     if (g_outsideTests > 0) {

@@ -6,6 +6,16 @@
 // order they were made.  Log returns the caller's result value unchanged, so
 // "return Log(..., -1, "...")" logs and fails in one statement.
 //
+// Every text is escaped before any device sees it, so a text (a server's
+// message among them) can neither start a new line nor carry a control
+// character: a line break is written as \n, a carriage return as \r, a tab
+// as \t, any other byte below 0x20 and 0x7F as \x and two lower-case hex
+// digits (ESC as \x1b), and a backslash doubled (\\), so every escape reads
+// back unambiguously.  GBK double-byte characters pass unchanged, also one
+// whose trail byte is 0x5C; all other bytes do too.  A text that grows past
+// the longest text is cut before the character or escape that does not fit.
+// Source names are the program's own and are written as given.
+//
 // Configuration (the node handed to Initial, normally the "logger" child of
 // Config.ini):
 //   type            list of device names, e.g. "console, file"

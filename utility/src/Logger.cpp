@@ -83,6 +83,84 @@ bool Wanted(const LoggerState& s, VELL_LOG_LEVEL level)
     return level >= 0 && level < 32 && (s.levels.load(std::memory_order_relaxed) & (std::uint32_t{1} << level)) != 0;
 }
 
+// Non-zero for the bytes that end the quick scan of a text: its end, the
+// control characters and the backslash.
+struct StopBytes {
+    unsigned char stop[256] = {};
+    constexpr StopBytes()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            stop[c] = 1;
+        stop[0x7F] = 1;
+        stop[static_cast<unsigned char>('\\')] = 1;
+    }
+};
+constexpr StopBytes kStop;
+
+bool IsLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+// Hands a text to every device while the gate is open.
+void Write(LoggerState& s, const char* source, long line, VELL_LOG_LEVEL level, const char* text)
+{
+    s.inFlight.fetch_add(1);
+    if (s.stopped.load() == 0) {
+        for (const auto& dev : s.devices)
+            dev->Log(source, line, level, text);
+    }
+    s.inFlight.fetch_sub(1);
+}
+
+// The text escaped (see Logger.h) into out, at most size - 1 bytes and a
+// terminating zero; a character or escape that does not fit whole is left
+// out with the rest.
+void Escape(const char* text, char* out, std::size_t size)
+{
+    static const char kHex[] = "0123456789abcdef";
+    const auto* in = reinterpret_cast<const unsigned char*>(text);
+    std::size_t n = 0;
+    const std::size_t room = size - 1;
+    for (std::size_t i = 0; in[i] != 0;) {
+        const unsigned char c = in[i];
+        char piece[4];
+        std::size_t len = 0;
+        std::size_t used = 1;
+        if (IsLead(c) && IsTrail(in[i + 1])) {   // a double-byte character: both bytes as they are
+            piece[len++] = static_cast<char>(c);
+            piece[len++] = static_cast<char>(in[i + 1]);
+            used = 2;
+        } else if (c == '\\') {
+            piece[len++] = '\\';
+            piece[len++] = '\\';
+        } else if (c == '\n' || c == '\r' || c == '\t') {
+            piece[len++] = '\\';
+            piece[len++] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+        } else if (c < 0x20 || c == 0x7F) {
+            piece[len++] = '\\';
+            piece[len++] = 'x';
+            piece[len++] = kHex[c >> 4];
+            piece[len++] = kHex[c & 0xF];
+        } else {
+            piece[len++] = static_cast<char>(c);
+        }
+        if (n + len > room)
+            break;
+        for (std::size_t k = 0; k < len; ++k)
+            out[n++] = piece[k];
+        i += used;
+    }
+    out[n] = '\0';
+}
+
+// The rare text that needs escaping, with its buffer kept off the quick path.
+[[gnu::noinline]] void WriteEscaped(LoggerState& s, const char* source, long line, VELL_LOG_LEVEL level,
+                                    const char* text)
+{
+    char escaped[CLogger::kMaxText];
+    Escape(text, escaped, sizeof escaped);
+    Write(s, source, line, level, escaped);
+}
+
 }  // namespace
 
 CLogger::CLogger()
@@ -224,14 +302,18 @@ int CLogger::Log(const char* source, long line, VELL_LOG_LEVEL level, int result
 void CLogger::Log(const char* source, long line, VELL_LOG_LEVEL level, const char* text)
 {
     LoggerState& s = State();
-    if (s.stopped.load(std::memory_order_relaxed) != 0)
+    if (s.stopped.load(std::memory_order_relaxed) != 0 || !Wanted(s, level))
         return;
-    s.inFlight.fetch_add(1);
-    if (s.stopped.load() == 0) {
-        for (const auto& dev : s.devices)
-            dev->Log(source, line, level, text);
-    }
-    s.inFlight.fetch_sub(1);
+    if (text == nullptr)
+        text = "";
+    // Most texts hold no byte to escape: one table look-up a byte finds so.
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (kStop.stop[*p] == 0)
+        ++p;
+    if (*p != 0)
+        WriteEscaped(s, source, line, level, text);
+    else
+        Write(s, source, line, level, text);
 }
 
 bool CLogger::RegisterNetLog(CSubscriber* subscriber)

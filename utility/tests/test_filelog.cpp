@@ -469,4 +469,32 @@ TEST_F(FileLogTest, LoggerFinishWritesBufferedLines)
     EXPECT_EQ(lines, 100u);
 }
 
+// A text holding a line break, as a server may send one, is one line of
+// the file, never a second well-formed line.
+TEST_F(FileLogTest, ALineBreakInATextWritesOneLine)
+{
+    CConfigImpl cfg;
+    cfg.SetProperty("type", "file");
+    cfg.SetProperty("file.device", "file");
+    cfg.SetProperty("file.level", "E_ERROR");
+    cfg.SetProperty("file.path", m_dir.string());
+    CLogger* log = CSingleton<CLogger>::Instance();
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(log->Initial(&cfg), 0);
+    log->Start();
+    log->Log("T::f", 5, E_ERROR, 0, "message %s", "坏\n2026-12-15 00:00:00 E_CRITICAL:forged line\r\n");
+    log->Finish();
+    ::testing::internal::GetCapturedStdout();
+    std::vector<std::string> lines;
+    for (const auto& day : fs::directory_iterator(m_dir))
+        for (const auto& l : Lines(day.path() / "LogDef.log"))
+            lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(" E_ERROR T::f:5 message 坏\\n2026-12-15 00:00:00 E_CRITICAL:forged line\\r\\n"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(lines[0].find('\r'), std::string::npos);
+}
+
 }  // namespace
+

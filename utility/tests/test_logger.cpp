@@ -246,6 +246,60 @@ TEST_F(LoggerTest, LongTextIsCut)
     EXPECT_EQ(sub.lines[0].substr(19), sub.lines[1].substr(19));
 }
 
+// What a device is handed for a text: control characters and backslashes
+// escaped, so a server's text can neither start a forged line nor drive the
+// terminal; GBK characters (trail bytes 0x40-0xFE, 0x5C among them) and
+// GB18030 four-byte ones untouched.
+TEST_F(LoggerTest, TextsAreEscapedIntoOneLine)
+{
+    Collector sub;
+    Captured([&] { Init({{"type", "n"}, {"n.device", "netlog"}, {"n.level", "E_ERROR"}}); });
+    Captured([&] { m_log->Start(); });
+    m_log->RegisterNetLog(&sub);
+    const struct {
+        const char* name;
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"forged line", "坏\n2026-12-15 00:00:00 E_CRITICAL:forged line",
+         "坏\\n2026-12-15 00:00:00 E_CRITICAL:forged line"},
+        {"other controls", "a\r\tb\x1b[31mc\x7f\x01", "a\\r\\tb\\x1b[31mc\\x7f\\x01"},
+        {"backslash doubled", "C:\\dir\\n", "C:\\\\dir\\\\n"},
+        {"plain and GBK unchanged", "order 1 filled 黄金行情", "order 1 filled 黄金行情"},
+        {"GBK trail bytes", "\x95\x5c\x81\x40\xfe\xfe\x81\x80", "\x95\x5c\x81\x40\xfe\xfe\x81\x80"},
+        {"GB18030 four bytes", "\x81\x30\x81\x30\n", "\x81\x30\x81\x30\\n"},
+        {"lone lead bytes", "\x81\n\xfe", "\x81\\n\xfe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sub.lines.clear();
+        m_log->Log("T::f", 1, E_ERROR, c.text.c_str());
+        m_log->Log("T::f", 1, E_ERROR, 0, "%s", c.text.c_str());
+        ASSERT_EQ(sub.lines.size(), 2u);
+        EXPECT_EQ(sub.lines[0].substr(19), " E_ERROR:" + c.written);
+        EXPECT_EQ(sub.lines[1], sub.lines[0]);
+    }
+
+    // Escapes that grow a text past the longest are cut whole: an escape or a
+    // double-byte character that does not fit is left out.
+    const std::size_t room = CLogger::kMaxText - 1;
+    const std::string head = "\n" + std::string(room - 3, 'z');
+    const std::string headWritten = "\\n" + std::string(room - 3, 'z');
+    for (const std::string& tail : {std::string("\n"), std::string("坏"), std::string("\x1b")}) {
+        sub.lines.clear();
+        m_log->Log("T::f", 1, E_ERROR, (head + tail).c_str());
+        ASSERT_EQ(sub.lines.size(), 1u);
+        EXPECT_TRUE(sub.lines[0].substr(19) == " E_ERROR:" + headWritten);
+    }
+    sub.lines.clear();
+    m_log->Log("T::f", 1, E_ERROR, std::string(room, '\n').c_str());
+    ASSERT_EQ(sub.lines.size(), 1u);
+    std::string breaks;
+    for (std::size_t i = 0; i < room / 2; ++i)
+        breaks += "\\n";
+    EXPECT_TRUE(sub.lines[0].substr(19) == " E_ERROR:" + breaks);
+}
+
 // Finish, Initial and Start while other threads keep logging: the devices
 // are never destroyed under a writer.
 TEST_F(LoggerTest, ReconfigureWhileThreadsLog)

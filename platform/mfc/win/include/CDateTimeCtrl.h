@@ -4,6 +4,11 @@
 // format letters (yyyy MM M dd d HH H hh h mm ss tt), with text in single
 // quotes kept.
 //
+// The keyboard: digits fill the selected field (year, month, day; a field
+// that is full moves on to the next), Up and Down step it, Left and Right
+// move to the previous and next field.  Month and day names (a custom
+// format's MMM, the calendar) follow the program's locale.
+//
 // GetTime / SetTime work in whole seconds of local time (CTime).  A change
 // by the user sends DTN_DATETIMECHANGE (WM_NOTIFY, NMDATETIMECHANGE) to the
 // parent; SetTime does not.  SetRange limits the dates the user can pick.

@@ -1,6 +1,7 @@
 #include "AfxWinMain.h"
 
 #include "CWinApp.h"
+#include "ProgramLocale.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ int AfxWinMain(int argc, char** argv)
     }
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    mfc::UseChineseLocale();
     app->InitInstance();
     return app->ExitInstance();
 }

@@ -3,7 +3,10 @@
 #include "WndHost.h"
 #include "WndInternal.h"
 
+#include <algorithm>
+
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 
 using namespace mfc_win;
 
@@ -22,6 +25,29 @@ SYSTEMTIME ToSystemTime(const QDateTime& d)
                       static_cast<WORD>(time.hour()), static_cast<WORD>(time.minute()),
                       static_cast<WORD>(time.second()), static_cast<WORD>(time.msec())};
 }
+
+// The picker's field: Left and Right move to the previous and next field
+// (year, month, day) and select it, so that typed digits replace it, and stay
+// at the first and the last; Qt's own Left and Right move the text cursor by
+// a character.  Digits, Up and Down are Qt's.
+class DateTimeEdit : public QDateTimeEdit {
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool left = event->key() == Qt::Key_Left;
+        const bool right = event->key() == Qt::Key_Right;
+        if ((left || right) && !(event->modifiers() & ~Qt::KeypadModifier) && sectionCount() > 0) {
+            const int next = std::clamp(currentSectionIndex() + (right ? 1 : -1), 0, sectionCount() - 1);
+            setSelectedSection(sectionAt(next));
+            event->accept();
+            return;
+        }
+        QDateTimeEdit::keyPressEvent(event);
+    }
+};
 
 QString QtFormat(const char* format)
 {
@@ -42,7 +68,7 @@ QDateTimeEdit* CDateTimeCtrl::Edit() const { return qobject_cast<QDateTimeEdit*>
 
 QWidget* CDateTimeCtrl::CreateQWidget(QWidget* parent, const CREATESTRUCT& cs)
 {
-    auto* edit = new CWndHost<QDateTimeEdit>(parent);
+    auto* edit = new CWndHost<DateTimeEdit>(parent);
     const bool timeOnly = (cs.style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT;
     edit->setDisplayFormat(timeOnly ? "HH:mm:ss" : "yyyy-MM-dd");
     edit->setCalendarPopup(!timeOnly && !(cs.style & DTS_UPDOWN));

@@ -1,5 +1,6 @@
 #include "WndRegistry.h"
 
+#include "Services.h"
 #include "WndInput.h"
 
 #include <QCoreApplication>
@@ -11,32 +12,11 @@
 namespace {
 
 const QEvent::Type kSendEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A1);
-const QEvent::Type kPostEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A2);
 const QEvent::Type kPostsEvent = static_cast<QEvent::Type>(QEvent::User + 0x3A3);
 
-// A posted message.  One that is destroyed without having reached its
-// window (Qt discards the queue at the end, or the window was gone) calls
-// its drop function, so a heap record it carries is not lost.
-class PostedMessage : public QEvent {
-public:
-    PostedMessage(HWND h, UINT m, WPARAM w, LPARAM l, DroppedPostFn d)
-        : QEvent(kPostEvent), hWnd(h), message(m), wParam(w), lParam(l), dropped(d)
-    {
-    }
-    ~PostedMessage() override
-    {
-        if (dropped && !delivered)
-            dropped(message, wParam, lParam);
-    }
-    PostedMessage(const PostedMessage&) = delete;
-    PostedMessage& operator=(const PostedMessage&) = delete;
-    HWND hWnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    DroppedPostFn dropped;
-    bool delivered = false;
-};
+// A batch that has run this long leaves the rest of its posts for the next
+// turn of the event loop.
+constexpr std::chrono::milliseconds kBatchTime{10};
 
 std::uintptr_t Key(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
 
@@ -52,7 +32,7 @@ public:
     std::shared_ptr<WndRegistry::PendingSend> send;
 };
 
-// The event that delivers the messages other threads posted (m_posts).
+// The event that delivers the queued posts (m_posts).
 class PostsEvent : public QEvent {
 public:
     PostsEvent() : QEvent(kPostsEvent) {}
@@ -147,14 +127,10 @@ bool WndRegistry::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Dr
 {
     if (!IsLive(hWnd))
         return false;
-    if (IsUiThread()) {
-        QCoreApplication::postEvent(this, new PostedMessage(hWnd, message, wParam, lParam, dropped));
-        return true;
-    }
     bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_postLock);
-        m_posts.push_back(QueuedPost{hWnd, message, wParam, lParam, dropped});
+        m_posts.push_back(QueuedPost{hWnd, message, wParam, lParam, dropped, m_postSeq++});
         if (m_postsEvents == 0) {
             ++m_postsEvents;
             wake = true;
@@ -167,21 +143,29 @@ bool WndRegistry::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Dr
 
 void WndRegistry::DeliverPosts()
 {
+    std::uint64_t end = 0;
     {
         std::lock_guard<std::mutex> lock(m_postLock);
         --m_postsEvents;
+        end = m_postSeq;   // later posts wait for the next turn of the loop
     }
-    for (;;) {
+    // Read afresh each time: a handler may change the services.
+    const auto until = mfc::GetServices().Monotonic() + kBatchTime;
+    for (bool first = true;; first = false) {
         QueuedPost post;
+        const bool inTime = first || mfc::GetServices().Monotonic() < until;
+        bool due = false;
         bool more = false;
         {
             std::lock_guard<std::mutex> lock(m_postLock);
-            if (m_posts.empty())
-                return;
-            post = m_posts.front();
-            m_posts.pop_front();
-            // A message may open a modal loop: an event stays queued for
-            // the rest, so that loop delivers them.
+            due = inTime && !m_posts.empty() && m_posts.front().seq < end;
+            if (due) {
+                post = m_posts.front();
+                m_posts.pop_front();
+            }
+            // A message may open a modal loop, and the batch ends before
+            // the posts made during it: an event stays queued for the
+            // rest, so that loop or the next turn delivers them.
             if (!m_posts.empty() && m_postsEvents == 0) {
                 ++m_postsEvents;
                 more = true;
@@ -189,6 +173,8 @@ void WndRegistry::DeliverPosts()
         }
         if (more)
             QCoreApplication::postEvent(this, new PostsEvent);
+        if (!due)
+            return;   // the batch is done
         if (post.message == WM_QUIT) {
             QCoreApplication::exit(static_cast<int>(post.wParam));
             return;   // the rest after the loop has ended
@@ -263,16 +249,6 @@ bool WndRegistry::event(QEvent* event)
     if (event->type() == kPostsEvent) {
         static_cast<PostsEvent*>(event)->begun = true;
         DeliverPosts();
-        return true;
-    }
-    if (event->type() == kPostEvent) {
-        auto* posted = static_cast<PostedMessage*>(event);
-        if (posted->message == WM_QUIT) {
-            posted->delivered = true;
-            QCoreApplication::exit(static_cast<int>(posted->wParam));
-            return true;
-        }
-        posted->delivered = DeliverQueued(posted->hWnd, posted->message, posted->wParam, posted->lParam);
         return true;
     }
     return QObject::event(event);

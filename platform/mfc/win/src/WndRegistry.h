@@ -9,14 +9,20 @@
 // A send from another thread is a PendingSend: queued to the user-interface
 // thread as a Qt event of the dispatcher, and waited for on a condition.  It
 // completes when it ran, or fails (result 0) when its window is destroyed or
-// the registry shuts down first.  A message posted on the user-interface
-// thread is a Qt event of the same dispatcher.  Messages posted from other
-// threads wait in the registry's own queue, in order, and one Qt event at a
-// time delivers all that have arrived: a burst of posts from a network
-// thread costs it one Qt event and one wake-up of the user-interface thread,
-// not one each.  All are delivered by any event loop of the user-interface
-// thread, including nested modal loops (a batch whose message opens one
-// leaves an event behind for the rest).
+// the registry shuts down first.
+//
+// Posted messages, whatever thread posts them, wait in the registry's own
+// queue in the order they were posted.  One Qt event at a time delivers them
+// in batches: a batch delivers the posts that were queued when it began and
+// no more, so posts made meanwhile (a network thread's flood, or a handler's
+// own) wait for the next turn of the event loop, and timers, input and
+// painting run between batches.  A batch also ends once it has run 10 ms on
+// the services' monotonic clock (after at least one post), so a backlog
+// that built up is worked off in slices.  A burst of posts from a network thread costs
+// it one Qt event and one wake-up of the user-interface thread, not one each.
+// Any event loop of the user-interface thread delivers them, including nested
+// modal loops (a batch whose message opens one leaves an event behind for the
+// rest).
 //
 // Threading: Lookup, Send and Post are safe from any thread; the rest is for
 // the user-interface thread.
@@ -28,6 +34,7 @@
 #include <QObject>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -71,19 +78,21 @@ private:
         bool done = false;
     };
 
-    // A message posted from another thread, waiting in m_posts.
+    // A posted message waiting in m_posts.
     struct QueuedPost {
         HWND hWnd;
         UINT message;
         WPARAM wParam;
         LPARAM lParam;
         DroppedPostFn dropped;
+        std::uint64_t seq;   // order of posting
     };
 
     WndRegistry();
     void Complete(const std::shared_ptr<PendingSend>& send, LRESULT result);
     void RunSend(const std::shared_ptr<PendingSend>& send);
-    // The queue's Qt event: delivers the queued posts in order.
+    // The queue's Qt event: delivers, in order, the posts queued when it
+    // began.
     void DeliverPosts();
     // A queue event destroyed without having run (the application ends):
     // the last one hands the queued posts back to their drop functions.
@@ -96,8 +105,9 @@ private:
     std::uintptr_t m_next = 0x10000;
     QThread* m_uiThread = nullptr;
 
-    std::mutex m_postLock;   // the two below
+    std::mutex m_postLock;   // the three below
     std::deque<QueuedPost> m_posts;
+    std::uint64_t m_postSeq = 0;   // the next post's seq
     int m_postsEvents = 0;   // queue events posted and not yet begun
 
     friend class SendEvent;

@@ -1,12 +1,15 @@
-// Combo boxes and date pickers: items, data, search, and which changes
-// notify the parent.
+// Combo boxes and date pickers: items, data, search, which changes notify
+// the parent, and the date picker's keyboard.
 #include "CComboBox.h"
 #include "CDateTimeCtrl.h"
 #include "TestServicesGTest.h"
 #include "WinTestSupport.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,78 @@ TEST_F(ControlsTest, DatePickerTimesAndUserChanges)
     date.SetTime(CTime(2030, 1, 1, 0, 0, 0));
     date.GetTime(t);
     EXPECT_EQ(t.GetYear(), 2025);   // held inside the range
+}
+
+// The keyboard of a focused date picker: digits fill the selected field and
+// move on when it is full, Up and Down step the field, Left and Right move
+// between fields and stop at the ends; the date the program reads follows,
+// and each change by the user is noticed.
+TEST_F(ControlsTest, DatePickerTakesDigitsAndArrows)
+{
+    mfc::CGTestServices services;
+    parent.ShowWindow(SW_SHOW);
+    CDateTimeCtrl date;
+    ASSERT_TRUE(date.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 120, 24), &parent, 8));
+    date.SetTime(CTime(2025, 2, 10, 0, 0, 0));
+    parent.SetForegroundWindow();   // keys go to the focus of the active window
+    date.SetFocus();
+    wintest::Pump();
+    QWidget* keys = date.GetQWidget();
+    const auto shows = [&](int y, int m, int d) {
+        CTime t;
+        EXPECT_EQ(date.GetTime(t), DWORD(GDT_VALID));
+        return t.GetYear() == y && t.GetMonth() == m && t.GetDay() == d;
+    };
+
+    // The year field is selected on focus.
+    QTest::keyClick(keys, Qt::Key_Right);   // the month field
+    QTest::keyClick(keys, Qt::Key_Up);
+    EXPECT_TRUE(shows(2025, 3, 10));
+    QTest::keyClick(keys, Qt::Key_Right);   // the day field
+    QTest::keyClick(keys, Qt::Key_Right);   // stays there
+    QTest::keyClick(keys, Qt::Key_Down);
+    EXPECT_TRUE(shows(2025, 3, 9));
+    ASSERT_FALSE(parent.notes.empty());
+    EXPECT_EQ(parent.last.wDay, 9);
+
+    QTest::keyClick(keys, Qt::Key_Left);   // the month field
+    QTest::keyClick(keys, Qt::Key_Left);   // the year field
+    QTest::keyClick(keys, Qt::Key_Left);   // stays there
+    QTest::keyClicks(keys, "20240315");    // typed over the fields, each full one moving on
+    EXPECT_TRUE(shows(2024, 3, 15));
+    CString text;
+    date.GetWindowText(text);
+    EXPECT_STREQ(text, "2024-03-15");
+
+    QTest::keyClick(keys, Qt::Key_Up);   // the day field, where the typing ended
+    EXPECT_TRUE(shows(2024, 3, 16));
+    QTest::keyClick(keys, Qt::Key_Down);
+    QTest::keyClick(keys, Qt::Key_Down);
+    EXPECT_TRUE(shows(2024, 3, 14));
+    QTest::keyClick(keys, Qt::Key_Left);   // the month field
+    QTest::keyClicks(keys, "07");
+    EXPECT_TRUE(shows(2024, 7, 14));
+    EXPECT_EQ(parent.last.wYear, 2024);
+    EXPECT_EQ(parent.last.wMonth, 7);
+    EXPECT_EQ(parent.last.wDay, 14);
+}
+
+// The program speaks Chinese whatever the machine's locale: a date picker's
+// calendar names months and days in Chinese, and Qt's standard texts come
+// from its Chinese translations.
+TEST_F(ControlsTest, DatePickerCalendarIsChinese)
+{
+    CDateTimeCtrl date;
+    ASSERT_TRUE(date.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 120, 24), &parent, 8));
+    const QLocale calendar = date.Edit()->calendarWidget()->locale();
+    EXPECT_EQ(calendar.language(), QLocale::Chinese);
+    EXPECT_EQ(calendar.territory(), QLocale::China);
+    EXPECT_EQ(calendar.standaloneMonthName(12), QString::fromUtf16(u"十二月"));
+    EXPECT_EQ(calendar.dayName(1, QLocale::ShortFormat), QString::fromUtf16(u"周一"));
+    date.SetFormat("yyyy MMMM d");
+    date.SetTime(CTime(2025, 12, 1, 0, 0, 0));
+    EXPECT_EQ(date.Edit()->text(), QString::fromUtf16(u"2025 十二月 1"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf16(u"取消"));
 }
 
 } // namespace

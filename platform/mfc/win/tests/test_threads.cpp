@@ -2,8 +2,11 @@
 // handled it (also inside a modal loop) and fails at once for a window that
 // is gone; posts to a window deleted before delivery are dropped; a burst of
 // posts arrives in order through one event of the user-interface thread,
-// also when one of them opens a modal loop.
+// also when one of them opens a modal loop; posts keep their order whatever
+// thread made them; neither a flood of posts nor a long backlog holds
+// timers back.
 #include "CDialog.h"
+#include "TestServicesGTest.h"
 #include "WinTestSupport.h"
 
 #include <QCoreApplication>
@@ -14,6 +17,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -65,6 +70,12 @@ public:
         nestedSawThem = order.size() >= want;
         return 0;
     }
+    std::function<void()> onFlood;
+    afx_msg LRESULT OnFlood(WPARAM, LPARAM)
+    {
+        onFlood();
+        return 0;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -73,6 +84,7 @@ BEGIN_MESSAGE_MAP(Receiver, CDialog)
     ON_MESSAGE(WM_USER + 21, &Receiver::OnDone)
     ON_MESSAGE(WM_USER + 22, &Receiver::OnOrdered)
     ON_MESSAGE(WM_USER + 23, &Receiver::OnNestedLoop)
+    ON_MESSAGE(WM_USER + 24, &Receiver::OnFlood)
 END_MESSAGE_MAP()
 
 // Counts the toolkit's events of the program's own types (posted messages
@@ -90,6 +102,26 @@ protected:
             ++count;
         return QObject::eventFilter(watched, e);
     }
+};
+
+// A 0 ms timer started by the first post delivered: how many posts were
+// delivered when it fired.
+struct TimerProbe {
+    TimerProbe()
+    {
+        timer.setSingleShot(true);
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] { deliveredWhenFired = delivered; });
+    }
+    void Delivered()
+    {
+        if (++delivered == 1)
+            timer.start();
+    }
+    bool Fired() const { return deliveredWhenFired >= 0; }
+    int delivered = 0;
+    int deliveredWhenFired = -1;
+    QTimer timer;
 };
 
 TEST(CrossThread, SendDuringAModalLoopBlocksUntilHandled)
@@ -219,6 +251,110 @@ TEST(CrossThread, PostsBehindAModalLoopAreDeliveredInsideIt)
     wintest::Pump();
     EXPECT_TRUE(dlg.nestedSawThem);
     EXPECT_EQ(dlg.order, (std::vector<WPARAM>{0, 1, 2}));
+    dlg.DestroyWindow();
+}
+
+// Posts keep the order they were made in, also when the user-interface
+// thread posts between two posts of another thread.
+TEST(CrossThread, PostsArriveInTheOrderMadeWhateverTheThread)
+{
+    wintest::LoadFixture();
+    Receiver dlg;
+    ASSERT_TRUE(dlg.Create(IDD_KEYS));
+    const HWND h = dlg.GetSafeHwnd();
+    wintest::Pump();
+    const auto postFromAnotherThread = [h](WPARAM w) {
+        std::thread([h, w] { ::PostMessage(h, WM_USER + 22, w, 0); }).join();
+    };
+    postFromAnotherThread(0);
+    dlg.PostMessage(WM_USER + 22, 1);
+    postFromAnotherThread(2);
+    dlg.PostMessage(WM_USER + 22, 3);
+    wintest::Pump();
+    EXPECT_EQ(dlg.order, (std::vector<WPARAM>{0, 1, 2, 3}));
+    dlg.DestroyWindow();
+}
+
+// Another thread floods the window: each message is answered by a new post
+// made while it is being handled, so the queue is never empty.  A 0 ms timer
+// started by the first message still fires within a message or two: the
+// posts made during a batch wait for the next turn of the event loop.
+TEST(CrossThread, AFloodOfPostsDoesNotHoldATimerBack)
+{
+    wintest::LoadFixture();
+    Receiver dlg;
+    ASSERT_TRUE(dlg.Create(IDD_KEYS));
+    const HWND h = dlg.GetSafeHwnd();
+    wintest::Pump();
+
+    constexpr int kFlood = 3000;   // the chain ends here if the timer never fires
+    std::binary_semaphore ask{0};
+    std::binary_semaphore posted{0};
+    std::atomic<bool> stop{false};
+    std::thread producer([&] {
+        ::PostMessage(h, WM_USER + 24, 0, 0);
+        for (;;) {
+            ask.acquire();
+            if (stop)
+                return;
+            ::PostMessage(h, WM_USER + 24, 0, 0);
+            posted.release();
+        }
+    });
+
+    TimerProbe probe;
+    bool chainEnded = false;
+    dlg.onFlood = [&] {
+        probe.Delivered();
+        if (probe.Fired() || probe.delivered >= kFlood) {
+            chainEnded = true;
+            return;
+        }
+        ask.release();
+        posted.acquire();   // the next message is queued before this one returns
+    };
+
+    const auto ceiling = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((!chainEnded || !probe.Fired()) && std::chrono::steady_clock::now() < ceiling)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    stop = true;
+    ask.release();
+    producer.join();
+    wintest::Pump();
+
+    ASSERT_TRUE(chainEnded);
+    ASSERT_GE(probe.deliveredWhenFired, 1);
+    EXPECT_LE(probe.deliveredWhenFired, 10) << "of " << probe.delivered << " posts delivered";
+    dlg.DestroyWindow();
+}
+
+// A backlog queued before its batch began is delivered in slices: once the
+// batch has run 10 ms on the services clock the rest waits for the next turn
+// of the event loop, and a timer runs in between.  Every post still arrives.
+TEST(CrossThread, ALongBacklogIsDeliveredInSlices)
+{
+    wintest::LoadFixture();
+    mfc::CGTestServices services;
+    Receiver dlg;
+    ASSERT_TRUE(dlg.Create(IDD_KEYS));
+    const HWND h = dlg.GetSafeHwnd();
+    wintest::Pump();
+    constexpr int kPosts = 200;
+    std::thread worker([h] {
+        for (int i = 0; i < kPosts; ++i)
+            ::PostMessage(h, WM_USER + 24, 0, 0);
+    });
+    worker.join();
+    TimerProbe probe;
+    dlg.onFlood = [&] {
+        probe.Delivered();
+        services.Advance(std::chrono::milliseconds(10));   // each handler takes its time
+    };
+    for (int i = 0; i < 100 && probe.delivered < kPosts; ++i)
+        wintest::Pump();
+    EXPECT_EQ(probe.delivered, kPosts);
+    ASSERT_GE(probe.deliveredWhenFired, 1);
+    EXPECT_LE(probe.deliveredWhenFired, 10);
     dlg.DestroyWindow();
 }
 
