@@ -208,6 +208,60 @@ void ListModel::ChangedRow(int row)
 
 // ---- header -------------------------------------------------------------------
 
+ListHeaderHost::ListHeaderHost(QWidget* parent) : CWndHost<QHeaderView>(Qt::Horizontal, parent)
+{
+    // A section resized while the header handles a mouse move is the user's
+    // drag of its edge.
+    QObject::connect(this, &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (m_inMouseMove && std::find(m_tracked.begin(), m_tracked.end(), section) == m_tracked.end())
+            m_tracked.push_back(section);
+    });
+}
+
+void ListHeaderHost::mousePressEvent(QMouseEvent* e)
+{
+    m_tracked.clear();
+    QHeaderView::mousePressEvent(e);
+}
+
+void ListHeaderHost::mouseMoveEvent(QMouseEvent* e)
+{
+    m_inMouseMove = true;
+    QHeaderView::mouseMoveEvent(e);
+    m_inMouseMove = false;
+}
+
+void ListHeaderHost::mouseReleaseEvent(QMouseEvent* e)
+{
+    QHeaderView::mouseReleaseEvent(e);
+    EndTracking();
+}
+
+void ListHeaderHost::EndTracking()
+{
+    std::vector<int> sections;
+    sections.swap(m_tracked);
+    CWnd* header = Owner();
+    const HWND self = header ? header->m_hWnd : nullptr;
+    for (int section : sections) {
+        if (!::IsWindow(self) || section < 0 || section >= count())
+            return;
+        CWnd* list = header->GetParent();
+        if (!list)
+            return;
+        HDITEM item{};
+        item.mask = HDI_WIDTH;
+        item.cxy = sectionSize(section);
+        NMHEADER nm{};
+        nm.hdr.hwndFrom = self;
+        nm.hdr.idFrom = UINT_PTR(header->GetDlgCtrlID());
+        nm.hdr.code = HDN_ENDTRACK;
+        nm.iItem = section;
+        nm.pitem = &item;
+        list->SendMessage(WM_NOTIFY, WPARAM(nm.hdr.idFrom), reinterpret_cast<LPARAM>(&nm));
+    }
+}
+
 QSize ListHeaderHost::sizeHint() const
 {
     QSize s = QHeaderView::sizeHint();
