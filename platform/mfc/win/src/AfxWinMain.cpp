@@ -1,6 +1,7 @@
 #include "AfxWinMain.h"
 
 #include "CWinApp.h"
+#include "HeapPolicy.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int AfxWinMain(int argc, char** argv)
         std::fprintf(stderr, "no application object\n");
         return 1;
     }
+    mfc::KeepFreedWindowMemory();
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     app->InitInstance();
