@@ -193,11 +193,14 @@ void ListModel::SetText(int row, int col, const char* text)
     if (r.texts.size() <= size_t(col))
         r.texts.resize(std::max(size_t(col) + 1, m_cols.size()));
     CString& cell = r.texts[size_t(col)];
+    if (row >= m_announced) {   // the view will hear of the row as a whole
+        cell = text;
+        return;
+    }
     if (cell == text)
         return;
     cell = text;
-    if (row < m_announced)
-        NoteChanged(row, col);
+    NoteChanged(row, col);
 }
 
 void ListModel::ChangedRow(int row)
