@@ -9,13 +9,42 @@
 namespace {
 constexpr UINT kFitColumns = WM_APP + 0x47;   // posted to the grid itself
 constexpr int kCellInset = 5;                 // pixels beside a cell's text, each side
+constexpr LPARAM kUserSized = 0x1;            // header item data: the user dragged its width
 }
 
 BEGIN_MESSAGE_MAP(CGuiGridCtrl, CListCtrl)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_MESSAGE(kFitColumns, &CGuiGridCtrl::OnFitColumns)
+    ON_NOTIFY(HDN_ENDTRACK, 0, &CGuiGridCtrl::OnHeaderEndTrack)
 END_MESSAGE_MAP()
+
+void CGuiGridCtrl::OnHeaderEndTrack(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const auto* nm = reinterpret_cast<const NMHEADER*>(pNMHDR);
+    const int column = nm->iItem;
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    HDITEM item{};
+    item.mask = HDI_LPARAM;
+    item.lParam = kUserSized;
+    m_header.SetItem(column, &item);
+    if (std::size_t(column) < m_wantedWidths.size())
+        m_wantedWidths[std::size_t(column)] = 0;
+}
+
+bool CGuiGridCtrl::IsUserSized(int column) const
+{
+    HDITEM item{};
+    item.mask = HDI_LPARAM;
+    return ::IsWindow(m_header.GetSafeHwnd()) && m_header.GetItem(column, &item) && (item.lParam & kUserSized);
+}
+
+bool CGuiGridCtrl::MayWiden(int column) const
+{
+    return column >= 0 && column < GetColumnCount() && GetColumnWidth(column) > 0 && !IsUserSized(column);
+}
 
 void CGuiGridCtrl::OnSize(UINT nType, int cx, int cy)
 {
@@ -45,7 +74,7 @@ void CGuiGridCtrl::FitTitles()
 
 void CGuiGridCtrl::WantColumnWidth(int column, int width)
 {
-    if (column < 0 || width <= GetColumnWidth(column))
+    if (!MayWiden(column) || width <= GetColumnWidth(column))
         return;
     if (m_wantedWidths.size() <= std::size_t(column))
         m_wantedWidths.resize(std::size_t(column) + 1, 0);
@@ -63,7 +92,7 @@ LRESULT CGuiGridCtrl::OnFitColumns(WPARAM, LPARAM)
     wanted.swap(m_wantedWidths);
     bool widened = false;
     for (std::size_t col = 0; col < wanted.size(); ++col)
-        if (int(col) < GetColumnCount() && wanted[col] > GetColumnWidth(int(col))) {
+        if (MayWiden(int(col)) && wanted[col] > GetColumnWidth(int(col))) {
             SetColumnWidth(int(col), wanted[col]);
             widened = true;
         }

@@ -16,13 +16,17 @@
 // characters only; when not even "..." fits, the text is cut without it);
 // the other columns are drawn clipped to their cells.
 //
-// Columns fit their texts: a column is never narrower than its title and
-// the texts of the rows painted so far need (each with its 5 pixels a
-// side).  A title found too wide when the list is laid out (WM_SIZE) or
-// painted, or a cell while painting, widens its column once control
-// returns to the event loop, and the list paints again, so no text is cut
-// (nor the first column's shortened with "...") and a column keeps at
-// least the width the page gave it.
+// Columns fit their texts: a column is widened to its title and to the
+// texts of the rows painted so far (each with its 5 pixels a side), so a
+// text that changes or a column loaded is whole once painted.  A title found
+// too wide when the list is laid out (WM_SIZE) or painted, or a cell while
+// painting, widens its column once control returns to the event loop, and
+// the list paints again, so no text is cut (nor the first column's
+// shortened with "...") and a column keeps at least the width the page gave
+// it.  Two kinds of column are never widened: a column of width 0 (hidden;
+// it stays hidden) and a column whose width the user chose by dragging its
+// header edge (HDN_ENDTRACK from the header; the column is the user's from
+// then on, kept in its header item's data).
 //
 // Row height: m_nRowHeight pixels, answered to the list's measuring
 // (WM_MEASUREITEM); SetRowHeight changes it and makes the list measure again.
@@ -54,7 +58,8 @@ public:
     /// dc's font, ending in "..." when the text had to be cut.
     static CString FitText(CDC* pDC, const CString& text, int width);
     /// A column needs at least width pixels (its text is that wide): it is
-    /// widened when control returns to the event loop.
+    /// widened when control returns to the event loop, unless it is hidden
+    /// (width 0) or its width is the user's.
     void WantColumnWidth(int column, int width);
 
     COLORREF m_crOddRow = RGB(255, 255, 255);
@@ -72,10 +77,15 @@ protected:
 
     afx_msg LRESULT OnFitColumns(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnHeaderEndTrack(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
     void SetUpList();
     void FitTitles();
+    /// The user set the column's width by dragging its header edge.
+    bool IsUserSized(int column) const;
+    /// The column exists, is shown (width above 0) and is not the user's.
+    bool MayWiden(int column) const;
     CGuiGridHeaderCtrl m_header;
     std::vector<int> m_wantedWidths;   // by column; 0 for none
     bool m_bFitPosted = false;

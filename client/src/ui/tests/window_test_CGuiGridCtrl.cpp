@@ -150,6 +150,82 @@ TEST_F(GridTest, ScrolledSidewaysDrawsTheCellsInViewInPlace)
     EXPECT_FALSE(ctltest::InkNot(img, grid.m_crEvenRow, middle).IsRectEmpty());
 }
 
+// Columns widen to their texts, but never over a width the user dragged nor
+// out of hiding.  Each step paints the grid and its header (where texts and
+// titles are measured) and lets the event loop deliver the widening.
+class GridColumnsTest : public GridTest {
+protected:
+    void PaintAndSettle()
+    {
+        Rows();
+        wndtest::Grab(&grid.GetGuiHeader());
+        ctltest::Pump();
+        Rows();
+        ctltest::Pump();
+    }
+    void SetColumnTexts(int col, const char* text)
+    {
+        for (int i = 0; i < grid.GetItemCount(); ++i)
+            grid.SetItemText(i, col, text);
+        ctltest::Pump();
+    }
+    static constexpr const char* kLong = "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM";
+};
+
+TEST_F(GridColumnsTest, AColumnTheUserDraggedNarrowerKeepsItsWidth)
+{
+    PaintAndSettle();
+    const int before = grid.GetColumnWidth(0);
+    wndtest::DragColumnEdge(grid, 0, -before + 20);   // narrower than "MMMM"
+    const int dragged = grid.GetColumnWidth(0);
+    ASSERT_LT(dragged, before);
+    PaintAndSettle();
+    EXPECT_EQ(grid.GetColumnWidth(0), dragged);
+    SetColumnTexts(0, kLong);
+    PaintAndSettle();
+    EXPECT_EQ(grid.GetColumnWidth(0), dragged);
+    // Widening it again by dragging is the user's too.
+    wndtest::DragColumnEdge(grid, 0, 30);
+    EXPECT_EQ(grid.GetColumnWidth(0), dragged + 30);
+
+    // A column left alone still widens to texts that change.
+    const int untouched = grid.GetColumnWidth(1);
+    SetColumnTexts(1, kLong);
+    PaintAndSettle();
+    EXPECT_GT(grid.GetColumnWidth(1), untouched);
+    EXPECT_EQ(grid.GetColumnWidth(0), dragged + 30);
+}
+
+TEST_F(GridColumnsTest, AColumnOfWidthZeroStaysHidden)
+{
+    grid.SetColumnWidth(1, 0);
+    PaintAndSettle();
+    EXPECT_EQ(grid.GetColumnWidth(1), 0);
+    SetColumnTexts(1, kLong);
+    PaintAndSettle();
+    EXPECT_EQ(grid.GetColumnWidth(1), 0);
+    // The columns beside it still fit their texts.
+    const int third = grid.GetColumnWidth(2);
+    SetColumnTexts(2, kLong);
+    PaintAndSettle();
+    EXPECT_GT(grid.GetColumnWidth(2), third);
+    EXPECT_EQ(grid.GetColumnWidth(1), 0);
+}
+
+TEST_F(GridColumnsTest, LoadedColumnsWidenToTitlesAndLaterRows)
+{
+    grid.InsertColumn(3, "一个很长很长很长的栏目标题", LVCFMT_LEFT, 20);
+    PaintAndSettle();
+    const int titled = grid.GetColumnWidth(3);
+    EXPECT_GT(titled, 20);
+    // Rows added after the columns fitted still widen them.
+    const int at = grid.InsertItem(grid.GetItemCount(), "M");
+    grid.SetItemText(at, 3, kLong);
+    ctltest::Pump();
+    PaintAndSettle();
+    EXPECT_GT(grid.GetColumnWidth(3), titled);
+}
+
 TEST_F(GridTest, HeaderKeepsItsHeightFillsItemsAndInsetsTitles)
 {
     CGuiGridHeaderCtrl& header = grid.GetGuiHeader();

@@ -3,7 +3,8 @@
 //
 //   int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
 //
-// It makes the Qt application, with quitting on the last closed window
+// It sets the heap's policy for memory that windows free (HeapPolicy.h),
+// makes the Qt application, with quitting on the last closed window
 // turned off (the program's modal loops decide when it ends) and the
 // program's Chinese locale (ProgramLocale.h), runs the
 // application's InitInstance and then its ExitInstance, and returns

@@ -3,8 +3,14 @@
 // (WM_PAINT with CPaintDC) and keep its height (HDM_LAYOUT).
 //
 // Items are the list's columns: GetItemCount, GetItem/SetItem (HDI_TEXT,
-// HDI_FORMAT with HDF_LEFT/RIGHT/CENTER, HDI_WIDTH), GetItemRect (client
-// coordinates of the header, scrolled with the list).
+// HDI_FORMAT with HDF_LEFT/RIGHT/CENTER, HDI_WIDTH, HDI_LPARAM: a value of
+// the program's kept with the column), GetItemRect (client coordinates of
+// the header, scrolled with the list).
+//
+// The user dragging a column's edge: when the drag ends the header sends
+// its parent list WM_NOTIFY with HDN_ENDTRACK (NMHEADER: iItem the column,
+// pitem->cxy its new width); a list class handles it with
+// ON_NOTIFY(HDN_ENDTRACK, 0, ...).
 //
 // Height: the header asks itself HDM_LAYOUT whenever the list lays out
 // (creation, resize, WM_WINDOWPOSCHANGED, SetFont); the default handling

@@ -1,6 +1,7 @@
 #include "AfxWinMain.h"
 
 #include "CWinApp.h"
+#include "HeapPolicy.h"
 #include "ProgramLocale.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int AfxWinMain(int argc, char** argv)
         std::fprintf(stderr, "no application object\n");
         return 1;
     }
+    mfc::KeepFreedWindowMemory();
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     mfc::UseChineseLocale();

@@ -29,6 +29,8 @@ BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pItem) const
         pItem->fmt = (c.fmt & LVCFMT_JUSTIFYMASK) | HDF_STRING;
     if (pItem->mask & HDI_WIDTH)
         pItem->cxy = list->GetColumnWidth(nPos);
+    if (pItem->mask & HDI_LPARAM)
+        pItem->lParam = c.headerData;
     if ((pItem->mask & HDI_TEXT) && pItem->pszText && pItem->cchTextMax > 0) {
         const int n = std::min(c.title.GetLength(), pItem->cchTextMax - 1);
         std::memcpy(pItem->pszText, c.title.GetString(), size_t(n));
@@ -40,8 +42,12 @@ BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pItem) const
 BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* pItem)
 {
     CListCtrl* list = List();
-    if (!pItem || !list)
+    if (!pItem || !list || nPos < 0 || nPos >= list->GetColumnCount())
         return FALSE;
+    if (pItem->mask & HDI_LPARAM)
+        list->Model()->Columns()[size_t(nPos)].headerData = pItem->lParam;
+    if (!(pItem->mask & (HDI_FORMAT | HDI_WIDTH | HDI_TEXT)))
+        return TRUE;
     LVCOLUMN col{};
     if (pItem->mask & HDI_FORMAT) {
         col.mask |= LVCF_FMT;

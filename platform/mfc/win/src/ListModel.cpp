@@ -193,11 +193,14 @@ void ListModel::SetText(int row, int col, const char* text)
     if (r.texts.size() <= size_t(col))
         r.texts.resize(std::max(size_t(col) + 1, m_cols.size()));
     CString& cell = r.texts[size_t(col)];
+    if (row >= m_announced) {   // the view will hear of the row as a whole
+        cell = text;
+        return;
+    }
     if (cell == text)
         return;
     cell = text;
-    if (row < m_announced)
-        NoteChanged(row, col);
+    NoteChanged(row, col);
 }
 
 void ListModel::ChangedRow(int row)
@@ -207,6 +210,60 @@ void ListModel::ChangedRow(int row)
 }
 
 // ---- header -------------------------------------------------------------------
+
+ListHeaderHost::ListHeaderHost(QWidget* parent) : CWndHost<QHeaderView>(Qt::Horizontal, parent)
+{
+    // A section resized while the header handles a mouse move is the user's
+    // drag of its edge.
+    QObject::connect(this, &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (m_inMouseMove && std::find(m_tracked.begin(), m_tracked.end(), section) == m_tracked.end())
+            m_tracked.push_back(section);
+    });
+}
+
+void ListHeaderHost::mousePressEvent(QMouseEvent* e)
+{
+    m_tracked.clear();
+    QHeaderView::mousePressEvent(e);
+}
+
+void ListHeaderHost::mouseMoveEvent(QMouseEvent* e)
+{
+    m_inMouseMove = true;
+    QHeaderView::mouseMoveEvent(e);
+    m_inMouseMove = false;
+}
+
+void ListHeaderHost::mouseReleaseEvent(QMouseEvent* e)
+{
+    QHeaderView::mouseReleaseEvent(e);
+    EndTracking();
+}
+
+void ListHeaderHost::EndTracking()
+{
+    std::vector<int> sections;
+    sections.swap(m_tracked);
+    CWnd* header = Owner();
+    const HWND self = header ? header->m_hWnd : nullptr;
+    for (int section : sections) {
+        if (!::IsWindow(self) || section < 0 || section >= count())
+            return;
+        CWnd* list = header->GetParent();
+        if (!list)
+            return;
+        HDITEM item{};
+        item.mask = HDI_WIDTH;
+        item.cxy = sectionSize(section);
+        NMHEADER nm{};
+        nm.hdr.hwndFrom = self;
+        nm.hdr.idFrom = UINT_PTR(header->GetDlgCtrlID());
+        nm.hdr.code = HDN_ENDTRACK;
+        nm.iItem = section;
+        nm.pitem = &item;
+        list->SendMessage(WM_NOTIFY, WPARAM(nm.hdr.idFrom), reinterpret_cast<LPARAM>(&nm));
+    }
+}
 
 QSize ListHeaderHost::sizeHint() const
 {

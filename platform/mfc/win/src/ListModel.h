@@ -14,6 +14,7 @@
 struct ListColumn {
     CString title;
     int fmt = LVCFMT_LEFT;
+    LPARAM headerData = 0;   // the header item's HDI_LPARAM value
 };
 
 struct ListRow {
@@ -75,14 +76,27 @@ private:
     static constexpr qint64 kRepaintIntervalMs = 16;   // about a screen's refresh
 };
 
+// The list's column header.  A section the user resizes by dragging its
+// edge is reported to the list (the header window's parent) when the drag
+// ends: WM_NOTIFY with HDN_ENDTRACK, iItem the column, pitem its new width
+// (HDI_WIDTH); the program's own width changes send nothing.
 class ListHeaderHost : public CWndHost<QHeaderView> {
 public:
-    explicit ListHeaderHost(QWidget* parent) : CWndHost<QHeaderView>(Qt::Horizontal, parent) {}
+    explicit ListHeaderHost(QWidget* parent);
     QSize sizeHint() const override;
     int NaturalHeight() const { return QHeaderView::sizeHint().height(); }
 
 protected:
     bool viewportEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void EndTracking();
+
+    bool m_inMouseMove = false;
+    std::vector<int> m_tracked;   // sections resized by the current drag
 };
 
 class ListViewHost : public CWndHost<QTableView> {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QTableView>
 
 #include <string>
@@ -287,6 +288,69 @@ TEST_F(ListFixture, SubclassedHeaderKeepsItsHeightAndPaints)
     EXPECT_EQ(img.pixelColor(60, 15), QColor(255, 255, 0));
     EXPECT_EQ(img.pixelColor(120, 15), QColor(0, 0, 255));
     header.UnsubclassWindow();
+}
+
+/// A list that records the header's end-of-drag notices.
+class TrackingList : public CListCtrl {
+public:
+    std::vector<std::pair<int, int>> tracked;   // column, width
+    void OnEndTrack(NMHDR* hdr, LRESULT* result)
+    {
+        const auto* nm = reinterpret_cast<const NMHEADER*>(hdr);
+        tracked.emplace_back(nm->iItem, nm->pitem && (nm->pitem->mask & HDI_WIDTH) ? nm->pitem->cxy : -1);
+        *result = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TrackingList, CListCtrl)
+    ON_NOTIFY(HDN_ENDTRACK, 0, &TrackingList::OnEndTrack)
+END_MESSAGE_MAP()
+
+// The user dragging a column's edge in the header tells the list once, as
+// the drag ends, with the new width; the program's own width changes tell
+// nothing.  A header item keeps the program's value (HDI_LPARAM).
+TEST_F(ListFixture, HeaderDragEndsWithOneNoticeToTheList)
+{
+    TrackingList tl;
+    ASSERT_TRUE(tl.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, kListId + 1));
+    tl.InsertColumn(0, "名称", LVCFMT_LEFT, 120);
+    tl.InsertColumn(1, "数量", LVCFMT_RIGHT, 80);
+    QApplication::processEvents();
+    QHeaderView* header = tl.View()->horizontalHeader();
+    QWidget* port = header->viewport();
+    quint64 stamp = 1000;   // each event a time of its own, as real input has
+    auto send = [&](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF local(x, header->height() / 2);
+        QMouseEvent ev(type, local, port->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        ev.setTimestamp(++stamp);
+        QApplication::sendEvent(port, &ev);
+    };
+    send(QEvent::MouseButtonPress, 119, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, 100, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, 79, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(tl.tracked.empty());   // not while dragging
+    send(QEvent::MouseButtonRelease, 79, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(tl.tracked.size(), 1u);
+    EXPECT_EQ(tl.tracked[0], std::make_pair(0, 80));
+    EXPECT_EQ(tl.GetColumnWidth(0), 80);
+
+    tl.SetColumnWidth(1, 40);
+    tl.SetColumnWidth(0, 150);
+    click(port, QPoint(20, header->height() / 2));   // a click on a title is no drag
+    EXPECT_EQ(tl.tracked.size(), 1u);
+
+    HDITEM item{};
+    item.mask = HDI_LPARAM;
+    item.lParam = 0x5A;
+    ASSERT_TRUE(tl.GetHeaderCtrl()->SetItem(1, &item));
+    tl.InsertColumn(0, "序号", LVCFMT_LEFT, 30);   // the value moves with its column
+    HDITEM got{};
+    got.mask = HDI_LPARAM | HDI_WIDTH;
+    ASSERT_TRUE(tl.GetHeaderCtrl()->GetItem(2, &got));
+    EXPECT_EQ(got.lParam, 0x5A);
+    EXPECT_EQ(got.cxy, 40);
+    tl.DestroyWindow();
 }
 
 // A window that rewrites many cells (the quotation board) has its view told

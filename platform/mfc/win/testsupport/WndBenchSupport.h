@@ -5,6 +5,8 @@
 //
 //   int main(int argc, char** argv) {
 //       wndtest::BenchApplication app(argc, argv);   // before any window
+//                                                      // (sets the program's
+//                                                      // heap policy)
 //       ...
 //       return app.Exit(0);   // 1 when Qt printed a painter warning
 //   }
@@ -46,6 +48,7 @@
 
 #include "CListCtrl.h"
 #include "CWnd.h"
+#include "HeapPolicy.h"
 #include "QtPainterWarning.h"
 
 #include <QApplication>
@@ -97,11 +100,13 @@ inline void OnMessage(QtMsgType type, const QMessageLogContext& context, const Q
 } // namespace benchdetail
 
 /// The application object; the offscreen platform unless QT_QPA_PLATFORM
-/// names another.  Qt's painter warnings are counted from here on.
+/// names another, and the program's heap policy (HeapPolicy.h), as
+/// AfxWinMain sets it.  Qt's painter warnings are counted from here on.
 class BenchApplication {
 public:
     BenchApplication(int& argc, char** argv)
     {
+        mfc::KeepFreedWindowMemory();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         benchdetail::Warnings().previous = qInstallMessageHandler(&benchdetail::OnMessage);

@@ -20,6 +20,9 @@
 //                           program's Expand sends no notices; this does)
 //   Grab(w)                 w painted now, as a Picture (whole window)
 //   GrabListRows(list)      the list's item area painted now (no header)
+//   DragColumnEdge(list, c, dx) the user drags the right edge of the list's
+//                           column c in its header dx pixels (negative:
+//                           narrower) with the mouse and lets go
 //   ScrollListToRightEnd(list)  the list scrolled sideways as far as it goes;
 //                           gives the pixels scrolled
 //   ListRowHeight(list, i)  the height the list's view gives row i
@@ -138,6 +141,28 @@ inline void Click(CWnd* wnd, CPoint pt)
     SendMouse(wnd, QEvent::MouseButtonPress, pt, Qt::LeftButton, Qt::LeftButton);
     if (::IsWindow(h))
         SendMouse(wnd, QEvent::MouseButtonRelease, pt, Qt::LeftButton, Qt::NoButton);
+}
+
+inline void DragColumnEdge(CListCtrl& list, int column, int dx)
+{
+    QTableView* view = list.View();
+    QHeaderView* header = view ? view->horizontalHeader() : nullptr;
+    if (!header || column < 0 || column >= header->count())
+        return;
+    QWidget* port = header->viewport();
+    const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+    const int y = header->height() / 2;
+    auto send = [&](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF local(x, y);
+        QMouseEvent ev(type, local, port->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        ev.setTimestamp(NextTimestamp());
+        QApplication::sendEvent(port, &ev);
+    };
+    send(QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, edge + dx / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, edge + dx, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, edge + dx, Qt::LeftButton, Qt::NoButton);
 }
 
 inline bool ClickItem(CWnd* parent, int id)
