@@ -3,7 +3,6 @@
 // keyboard, and the screen hold.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -480,20 +479,6 @@ TEST(Placement, CreateRunsPreSubclassWindowBeforeCreateMessage)
 
 // ---- activation and the screen hold ------------------------------------------
 
-// Keys typed as the window system delivers them: to the window that has the
-// keyboard focus, which hands them to its focus widget.
-void TypeWhereTheFocusIs(const QString& text)
-{
-    for (QChar c : text) {
-        QWindow* target = QGuiApplication::focusWindow();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
-
 // A top-level window with an edit, the edit focused and the window active.
 struct TypingWindow {
     CWnd frame;
@@ -505,8 +490,7 @@ struct TypingWindow {
         frame.ShowWindow(SW_SHOW);
         edit.SetFocus();
         ASSERT_TRUE(wndtest::PumpUntil([&] {
-            return QGuiApplication::focusWindow() == frame.GetQWidget()->windowHandle() &&
-                   CWnd::GetFocus() == &edit;
+            return wndtest::HasKeyboardFocus(&frame) && CWnd::GetFocus() == &edit;
         }));
     }
     CString Text()
@@ -546,7 +530,7 @@ TEST(Activation, AWindowShownWithoutActivationLeavesTheKeysWithTheEditTheUserTyp
         wintest::Pump();
         EXPECT_TRUE(popup->frame.IsWindowVisible());
         typed += "12";
-        TypeWhereTheFocusIs("12");
+        wndtest::TypeWhereTheFocusIs("12");
         wintest::Pump();
         EXPECT_EQ(std::string(user.Text()), typed.toStdString());
         EXPECT_EQ(CWnd::GetActiveWindow(), &user.frame);
@@ -606,10 +590,9 @@ TEST(ScreenHold, HidesEveryWindowKeepsBackThoseThatComeAndBringsThemBackWithTheK
         EXPECT_TRUE(w->IsWindowVisible()) << w->GetQWidget()->windowTitle().toStdString();
     EXPECT_FALSE(dropped.IsWindowVisible());
     EXPECT_TRUE(wndtest::PumpUntil([&] {
-        return CWnd::GetActiveWindow() == &main.frame &&
-               QGuiApplication::focusWindow() == main.frame.GetQWidget()->windowHandle();
+        return CWnd::GetActiveWindow() == &main.frame && wndtest::HasKeyboardFocus(&main.frame);
     }));
-    TypeWhereTheFocusIs("7");
+    wndtest::TypeWhereTheFocusIs("7");
     wintest::Pump();
     EXPECT_EQ(std::string(main.Text()), "7");
 
