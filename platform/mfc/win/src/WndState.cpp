@@ -62,7 +62,11 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         const int dw = frame.width() - client.width();
         const int dh = frame.height() - client.height();
         w->move(x, y);
-        w->resize(std::max(nWidth - dw, 0), std::max(nHeight - dh, 0));
+        const QSize size(std::max(nWidth - dw, 0), std::max(nHeight - dh, 0));
+        if ((m_dwExStyle & WS_EX_TOOLWINDOW) && !(m_dwStyle & WS_THICKFRAME))
+            w->setFixedSize(size);   // no sizing border: nobody sizes it but the program (nor maximises it)
+        else
+            w->resize(size);
     } else {
         w->setGeometry(x, y, nWidth, nHeight);
     }

@@ -607,3 +607,28 @@ TEST(ScreenHold, HidesEveryWindowKeepsBackThoseThatComeAndBringsThemBackWithTheK
 }
 
 } // namespace
+
+namespace {
+
+TEST(Placement, AToolWindowWithoutSizingBorderKeepsTheSizeTheProgramGivesIt)
+{
+    CWnd tool;
+    ASSERT_TRUE(tool.CreateEx(WS_EX_TOOLWINDOW, nullptr, "tool", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                              CRect(20, 20, 220, 120), nullptr, 0));
+    EXPECT_TRUE(wndtest::IsToolWindow(&tool));
+    EXPECT_FALSE(wndtest::HasMinMaxBox(&tool));
+    tool.ShowWindow(SW_SHOWNA);
+    for (const CSize size : {CSize(200, 100), CSize(260, 150)}) {
+        tool.MoveWindow(30, 40, size.cx, size.cy);
+        wintest::Pump();
+        CRect r;
+        tool.GetWindowRect(&r);
+        EXPECT_EQ(r.Size(), size);
+        const QWidget* w = tool.GetQWidget();
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());   // a window manager offers no sizing nor maximise
+        EXPECT_EQ(w->maximumSize(), w->size());
+    }
+    tool.DestroyWindow();
+}
+
+} // namespace
