@@ -624,9 +624,7 @@ TEST(Placement, AToolWindowWithoutSizingBorderKeepsTheSizeTheProgramGivesIt)
         CRect r;
         tool.GetWindowRect(&r);
         EXPECT_EQ(r.Size(), size);
-        const QWidget* w = tool.GetQWidget();
-        EXPECT_EQ(w->minimumSize(), w->maximumSize());   // a window manager offers no sizing nor maximise
-        EXPECT_EQ(w->maximumSize(), w->size());
+        EXPECT_TRUE(wndtest::HasFixedSize(&tool));   // a window manager offers no sizing nor maximise
     }
     tool.DestroyWindow();
 }

@@ -45,6 +45,7 @@
 //                           top-level window w
 //   IsToolWindow(w)         the top-level window w is a tool window
 //   HasMinMaxBox(w)         w asks for a minimise or a maximise box
+//   HasFixedSize(w)         nobody but the program can size the top-level w
 //   PlatformName()          the window system's name ("xcb", "offscreen")
 //   OnRealScreen()          true under a window system with a screen of its
 //                           own (not the offscreen platform)
@@ -257,6 +258,12 @@ inline bool HasMinMaxBox(CWnd* wnd)
 {
     return wnd && wnd->GetQWidget() &&
            (wnd->GetQWidget()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+inline bool HasFixedSize(CWnd* wnd)
+{
+    const QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+    return w && w->minimumSize() == w->maximumSize() && w->maximumSize() == w->size();
 }
 
 inline std::string PlatformName() { return QGuiApplication::platformName().toStdString(); }

@@ -75,6 +75,7 @@ void ExpectToolWindow(CWnd* wnd)
     wnd->GetWindowText(title);
     EXPECT_TRUE(wndtest::IsToolWindow(wnd)) << title.GetString();
     EXPECT_FALSE(wndtest::HasMinMaxBox(wnd)) << title.GetString();
+    EXPECT_TRUE(wndtest::HasFixedSize(wnd)) << title.GetString();   // no maximise from a window manager
 }
 
 class GoldPage : public ::testing::Test {
