@@ -145,9 +145,10 @@ void CHJMessageDlg::OnShowWindow(BOOL bShow, UINT nStatus)
     if (!m_bStarted || m_nState == -1)
         return;
     if (!bShow) {
-        // Out of sight (the screen lock hides it): its course waits, so it
-        // is not gone before it could be read.
-        if (!m_bPaused && !m_bInView && m_nState != 4) {
+        // Hidden by the program (the screen lock): its course waits, so it
+        // is not gone before it could be read.  A window manager's own
+        // unmapping (framing the window) leaves it shown and changes nothing.
+        if (!IsWindowVisible() && !m_bPaused && !m_bInView && m_nState != 4) {
             StopTimers();
             m_bPaused = true;
         }
