@@ -16,6 +16,7 @@
 #include "CMenu.h"
 #include "CPaintDC.h"
 #include "OwnedWindows.h"
+#include "ScreenHold.h"
 #include "WinIcon.h"
 #include "WinSystem.h"
 #include "Services.h"
@@ -406,28 +407,22 @@ void CQuorinClientDlg::Lock()
         return;
     ScreenLockFlag = 1;
     KillTimer(kLockTimer);
-    const bool maximised = IsZoomed();
-    m_hiddenPopups = GetOwnedWindows(m_hWnd, true);
-    for (HWND h : m_hiddenPopups)
-        if (CWnd* w = CWnd::FromHandle(h))
-            w->ShowWindow(SW_HIDE);
-    ShowWindow(SW_HIDE);
+    ScreenHold::Begin();
     CSingleton<CLogger>::Instance()->Log("CQuorinClientDlg::Lock", __LINE__, E_NOTICE, 0, "screen locked");
 
     CGLUnlockDlg unlock(this);
     const INT_PTR result = unlock.DoModal();
-    if (!::IsWindow(m_hWnd))
+    if (!::IsWindow(m_hWnd)) {
+        ScreenHold::End(false);
         return;
+    }
     if (result == IDOK) {
         ScreenLockFlag = 0;
         SetTimer(kLockTimer, static_cast<UINT>(sessionInfo.lockPeriod));
-        ShowWindow(maximised ? SW_SHOWMAXIMIZED : SW_SHOW);
-        for (HWND h : m_hiddenPopups)
-            if (CWnd* w = CWnd::FromHandle(h))
-                w->ShowWindow(SW_SHOW);
-        m_hiddenPopups.clear();
+        ScreenHold::End(true);
         return;
     }
+    ScreenHold::End(false);
     CloseWithoutAsking();
 }
 
@@ -445,7 +440,6 @@ void CQuorinClientDlg::CloseWithoutAsking()
         else
             w->DestroyWindow();
     }
-    m_hiddenPopups.clear();
     SendMessage(WM_CLOSE);
 }
 

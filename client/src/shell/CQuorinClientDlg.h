@@ -49,12 +49,15 @@
 //
 // Screen lock (timer 1; every input re-arms it through the application):
 // when already locked nothing happens; otherwise ScreenLockFlag is set,
-// timer 1 stops, the pop-ups this window owns and the window itself are
-// hidden (a running modal loop keeps running), and the unlock window runs
-// modally.  IDOK: the flag is cleared, timer 1 starts again and the window
-// and its hidden pop-ups are shown again.  Any other end: the modal windows
-// above this one end with IDCANCEL, its other pop-ups are destroyed, and the
-// window closes without asking.
+// timer 1 stops, every window of the program is hidden (this one, its
+// pop-ups, notices, lists, receipts and report windows; a running modal
+// loop keeps running) and the unlock window runs modally.  Windows that the
+// program shows meanwhile (a notice that arrives) wait hidden (ScreenHold).
+// IDOK: the flag is cleared, timer 1 starts again, the hidden windows come
+// back, then those that waited, and the window the user was in is active
+// again.  Any other end: the modal windows above this one end with
+// IDCANCEL, its other pop-ups are destroyed, and the window closes without
+// asking.
 //
 // Close (close box, the management page's exit): when not locked
 // "您确认需要安全退出吗？" (warning, OK and Cancel), only OK closes; when locked
@@ -170,5 +173,4 @@ private:
     int m_nCurrent = -1;
     std::array<bool, 5> m_shown{};
     std::array<int, 5> m_offsets{};
-    std::vector<HWND> m_hiddenPopups;
 };

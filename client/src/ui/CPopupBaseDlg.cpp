@@ -27,6 +27,13 @@ BOOL CPopupBaseDlg::CreateModeless(CWnd* pOwner)
     return Create(m_nIDTemplate, pOwner != nullptr ? pOwner : m_pParentWnd);
 }
 
+BOOL CPopupBaseDlg::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (m_bToolWindow)
+        cs.dwExStyle |= WS_EX_TOOLWINDOW;
+    return CDialog::PreCreateWindow(cs);
+}
+
 BOOL CPopupBaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -28,6 +28,10 @@
 //                         must not just hide), and with SetSelfDelete(true)
 //                         the object deletes itself after its window is gone
 //
+// SetToolWindow(true), before the window is made: a tool window (the
+// notices, their detail windows and the bulletin list): no taskbar entry and
+// no minimise or maximise box where a window manager draws the frame.
+//
 // SkinButton(button, hover, normal) gives a CButtonST the two pictures of
 // the skin folder (SkinFolder()) with pure red as transparent colour, the
 // caption over the picture and the button sized to the picture; a picture
@@ -55,6 +59,7 @@ public:
     int GetPictureWidth() const { return m_nPicWidth; }
     int GetPictureHeight() const { return m_nPicHeight; }
 
+    void SetToolWindow(bool tool) { m_bToolWindow = tool; }
     BOOL CreateModeless(CWnd* pOwner = nullptr);
     void SetSelfDelete(bool selfDelete) { m_bSelfDelete = selfDelete; }
 
@@ -66,6 +71,7 @@ public:
     void OnCancel() override;
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
@@ -77,4 +83,5 @@ private:
     int m_nPicHeight = 0;
     bool m_bCentre = true;
     bool m_bSelfDelete = false;
+    bool m_bToolWindow = false;
 };

@@ -18,7 +18,10 @@ namespace {
 const int kLabelIds[3] = {IDC_HJDETAIL_TITLE_LABEL, IDC_HJDETAIL_TIME_LABEL, IDC_HJDETAIL_CONTENT_LABEL};
 }
 
-CHJHYGGCHXXXDlg::CHJHYGGCHXXXDlg(CWnd* pParent) : CPopupBaseDlg(IDD, pParent) {}
+CHJHYGGCHXXXDlg::CHJHYGGCHXXXDlg(CWnd* pParent) : CPopupBaseDlg(IDD, pParent) 
+{
+    SetToolWindow(true);
+}
 
 void CHJHYGGCHXXXDlg::SetBulletin(const CString& title, const CString& time, const CString& content)
 {

@@ -42,6 +42,7 @@ BEGIN_MESSAGE_MAP(CHJMessageDlg, CPopupBaseDlg)
     ON_WM_TIMER()
     ON_WM_CLOSE()
     ON_WM_MOVE()
+    ON_WM_SHOWWINDOW()
     ON_BN_CLICKED(CHJMessageDlg::IDC_VIEW, &CHJMessageDlg::OnView)
 END_MESSAGE_MAP()
 
@@ -49,6 +50,7 @@ CHJMessageDlg::CHJMessageDlg() : CPopupBaseDlg(IDD), m_pHandler(&theHJTranHandle
 {
     SetSelfDelete(true);
     SetCentring(false);
+    SetToolWindow(true);
 }
 
 CHJMessageDlg::~CHJMessageDlg()
@@ -129,8 +131,32 @@ void CHJMessageDlg::ShowSlide()
     m_pos = m_plan.hidden;
     ShownPopups().push_back(this);
     SetWindowPos(nullptr, m_pos.x, m_pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bStarted = true;
     ShowWindow(SW_SHOWNOACTIVATE);
-    SetTimer(kTimerIn, static_cast<UINT>(m_plan.periodIn), nullptr);
+    if (IsWindowVisible())
+        SetTimer(kTimerIn, static_cast<UINT>(m_plan.periodIn), nullptr);
+    else
+        m_bPaused = true;   // kept back (the screen is locked): it slides in once shown
+}
+
+void CHJMessageDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CPopupBaseDlg::OnShowWindow(bShow, nStatus);
+    if (!m_bStarted || m_nState == -1)
+        return;
+    if (!bShow) {
+        // Hidden by the program (the screen lock): its course waits, so it
+        // is not gone before it could be read.  A window manager's own
+        // unmapping (framing the window) leaves it shown and changes nothing.
+        if (!IsWindowVisible() && !m_bPaused && !m_bInView && m_nState != 4) {
+            StopTimers();
+            m_bPaused = true;
+        }
+    } else if (m_bPaused) {
+        m_bPaused = false;
+        if (!m_bInView)
+            Resume();
+    }
 }
 
 int CHJMessageDlg::TakeBand(int extent)

@@ -25,9 +25,12 @@
 // shown, 1 sliding in (timer 1, 2 pixels a step), 2 staying (timer 2, 3000
 // ms), 3 sliding out (timer 3), 4 shown until closed (taskbar at the
 // bottom), -1 closing (the close message is posted once the pop-up is back
-// at its hidden place).  Moves never activate the window nor change its
-// z-order.  Closing (close box, close message) stops every timer and
-// destroys the window.
+// at its hidden place).  The pop-up is a tool window shown without
+// activation; moves never activate it nor change its z-order, so the
+// keyboard focus stays where the user types.  While it is hidden (the
+// screen lock) its course waits, and one that comes while the screen is
+// locked starts when it shows.  Closing (close box, close message) stops
+// every timer and destroys the window.
 //
 // "查看" (OnView) stops the slide timers while it runs, so the pop-up is
 // neither moved nor closed under a modal detail window; a close that
@@ -91,6 +94,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnClose();
     afx_msg void OnMove(int x, int y);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnView();
     DECLARE_MESSAGE_MAP()
 
@@ -125,4 +129,6 @@ private:
     bool m_bInView = false;
     bool m_bCloseAfterView = false;
     bool m_bDeleteAfterView = false;
+    bool m_bStarted = false;   // ShowSlide ran
+    bool m_bPaused = false;    // hidden: the course waits until it shows
 };

@@ -14,7 +14,10 @@ const int kLabelIds[6] = {IDC_HJRISK_TITLE_LABEL,  IDC_HJRISK_ACCT_LABEL, IDC_HJ
                           IDC_HJRISK_DEGREE_LABEL, IDC_HJRISK_DATE_LABEL, IDC_HJRISK_CONTENT_LABEL};
 }
 
-CHJRiskNotifyDlg::CHJRiskNotifyDlg(CWnd* pParent) : CPopupBaseDlg(IDD, pParent) {}
+CHJRiskNotifyDlg::CHJRiskNotifyDlg(CWnd* pParent) : CPopupBaseDlg(IDD, pParent) 
+{
+    SetToolWindow(true);
+}
 
 void CHJRiskNotifyDlg::DoDataExchange(CDataExchange* pDX)
 {

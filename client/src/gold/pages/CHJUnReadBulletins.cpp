@@ -21,7 +21,10 @@ BEGIN_MESSAGE_MAP(CHJUnReadBulletins, CPopupBaseDlg)
     ON_BN_CLICKED(CHJUnReadBulletins::IDC_VIEW, &CHJUnReadBulletins::OnView)
 END_MESSAGE_MAP()
 
-CHJUnReadBulletins::CHJUnReadBulletins(CWnd* pParent) : CPopupBaseDlg(IDD, pParent), m_pHandler(&theHJTranHandler) {}
+CHJUnReadBulletins::CHJUnReadBulletins(CWnd* pParent) : CPopupBaseDlg(IDD, pParent), m_pHandler(&theHJTranHandler) 
+{
+    SetToolWindow(true);
+}
 
 void CHJUnReadBulletins::DoDataExchange(CDataExchange* pDX)
 {

@@ -359,6 +359,44 @@ TEST_F(MainWindow, TheLockHidesAndRestoresAnOpenPopupAndItsModalLoopGoesOn)
     EXPECT_TRUE(promptShownAgain);
 }
 
+TEST_F(MainWindow, TheLockHidesEveryWindowAndOneThatComesMeanwhileWaitsForTheUnlock)
+{
+    CWnd report;   // a report window of a page: a window of its own, owned by none
+    CWnd notice;   // a notice of a business page, owned through the page
+    std::vector<std::string> shownWhileLocked;
+    services.ScriptModal(CGLUnlockDlg::IDD, [&](const mfc::ModalInfo& info) -> INT_PTR {
+        // A notice arrives while the unlock window asks for the password.
+        notice.ShowWindow(SW_SHOWNOACTIVATE);
+        for (CWnd* w : {static_cast<CWnd*>(main), &report, &notice})
+            if (w->IsWindowVisible()) {
+                CString title;
+                w->GetWindowText(title);
+                shownWhileLocked.push_back(title.GetString());
+            }
+        shellwin::TypeInto(info.dialog, IDC_UNLOCK_PASSWORD, "abc123");
+        shellwin::Click(info.dialog, IDOK);
+        return IDCANCEL;
+    });
+    Run([&](CQuorinClientDlg& dlg) {
+        ASSERT_TRUE(report.CreateEx(0, nullptr, "report", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                    CRect(300, 150, 700, 450), nullptr, 0));
+        ASSERT_TRUE(notice.CreateEx(0, nullptr, "notice", WS_POPUP | WS_CAPTION, CRect(800, 600, 1000, 700),
+                                    dlg.GetPage(kManage), 0));
+        dlg.SetActiveWindow();   // the user works in the main window
+        ASSERT_TRUE(wndtest::PumpUntil([&] { return CWnd::GetActiveWindow() == &dlg; }));
+        services.Advance(std::chrono::milliseconds(300000));
+        EXPECT_EQ(ScreenLockFlag, 0);
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        EXPECT_TRUE(report.IsWindowVisible());
+        EXPECT_TRUE(notice.IsWindowVisible());   // shown once unlocked
+        EXPECT_TRUE(wndtest::PumpUntil([&] { return CWnd::GetActiveWindow() == &dlg; }));   // and again
+        notice.DestroyWindow();
+        report.DestroyWindow();
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(shownWhileLocked.empty()) << shownWhileLocked.front();
+}
+
 TEST_F(MainWindow, AFailedUnlockClosesWithoutTheExitQuestion)
 {
     services.ScriptModal(CGLUnlockDlg::IDD, IDCANCEL);

@@ -6,8 +6,7 @@
 // A window that is destroyed meanwhile simply becomes an invalid handle
 // (IsWindow false), so callers check each handle before they use it.
 //
-// The main window hides and shows its pop-ups with it this way (screen
-// lock).
+// The main window ends its pop-ups with it this way when it closes.
 //
 // Threading: user-interface thread only.
 #pragma once

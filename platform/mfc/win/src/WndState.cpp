@@ -2,7 +2,9 @@
 // shaped free functions over handles.
 #include "CWnd.h"
 
+#include "ScreenHold.h"
 #include "Services.h"
+#include "WndActivation.h"
 #include "WndHost.h"
 #include "WndInternal.h"
 #include "WndRegistry.h"
@@ -60,7 +62,11 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         const int dw = frame.width() - client.width();
         const int dh = frame.height() - client.height();
         w->move(x, y);
-        w->resize(std::max(nWidth - dw, 0), std::max(nHeight - dh, 0));
+        const QSize size(std::max(nWidth - dw, 0), std::max(nHeight - dh, 0));
+        if ((m_dwExStyle & WS_EX_TOOLWINDOW) && !(m_dwStyle & WS_THICKFRAME))
+            w->setFixedSize(size);   // no sizing border: nobody sizes it but the program (nor maximises it)
+        else
+            w->resize(size);
     } else {
         w->setGeometry(x, y, nWidth, nHeight);
     }
@@ -221,17 +227,28 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     if (!w)
         return FALSE;
     const BOOL wasVisible = !w->isHidden();
+    if (w->isWindow() && ScreenHold::Defer(this, nCmdShow))
+        return wasVisible;   // out of sight until the screen is unlocked
     switch (nCmdShow) {
-    case SW_HIDE: w->hide(); break;
+    case SW_HIDE:
+        w->hide();
+        WndActivation::Allow(w);
+        break;
     case SW_SHOWMAXIMIZED: WndZoom::Maximise(w); break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE: WndZoom::Minimise(w); break;
     case SW_RESTORE: WndZoom::Restore(w); break;
     default:
-        w->show();
-        if (w->isWindow() && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE)
+        if (!w->isWindow()) {
+            w->show();
+        } else if (nCmdShow == SW_SHOWNA || nCmdShow == SW_SHOWNOACTIVATE) {
+            WndActivation::ShowInactive(w);
+        } else {
+            w->show();
+            WndActivation::Allow(w);
             w->activateWindow();
+        }
         break;
     }
     return wasVisible;
@@ -385,8 +402,10 @@ BOOL CWnd::SetRedraw(BOOL bRedraw)
 CWnd* CWnd::SetFocus()
 {
     CWnd* old = GetFocus();
-    if (m_pWidget)
+    if (m_pWidget) {
+        WndActivation::Allow(m_pWidget->window());
         m_pWidget->setFocus(Qt::OtherFocusReason);
+    }
     return old;
 }
 
@@ -420,6 +439,7 @@ BOOL CWnd::SetForegroundWindow()
 {
     if (!m_pWidget)
         return FALSE;
+    WndActivation::Allow(m_pWidget->window());
     m_pWidget->window()->raise();
     m_pWidget->window()->activateWindow();
     return TRUE;
@@ -428,8 +448,10 @@ BOOL CWnd::SetForegroundWindow()
 CWnd* CWnd::SetActiveWindow()
 {
     CWnd* old = GetActiveWindow();
-    if (m_pWidget)
+    if (m_pWidget) {
+        WndActivation::Allow(m_pWidget->window());
         m_pWidget->window()->activateWindow();
+    }
     return old;
 }
 

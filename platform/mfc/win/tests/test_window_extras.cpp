@@ -1,5 +1,6 @@
 // Icons, the system menu, BITMAP and ICON resources, hot keys, topmost
-// windows and PreSubclassWindow on creation.
+// windows, PreSubclassWindow on creation, windows shown without taking the
+// keyboard, and the screen hold.
 #include <gtest/gtest.h>
 
 #include <QScreen>
@@ -12,13 +13,17 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CBitmap.h"
 #include "CDC.h"
+#include "CEdit.h"
 #include "CMenu.h"
 #include "CResourceScript.h"
+#include "ScreenHold.h"
 #include "CWinApp.h"
 #include "TestServices.h"
 #include "WinTestSupport.h"
@@ -469,6 +474,159 @@ TEST(Placement, CreateRunsPreSubclassWindowBeforeCreateMessage)
     ASSERT_TRUE(child.Create(nullptr, "c", WS_VISIBLE, CRect(0, 0, 10, 10), &parent, 5));
     EXPECT_EQ(child.order, (std::vector<std::string>{"pre", "create"}));
     parent.DestroyWindow();
+}
+
+
+// ---- activation and the screen hold ------------------------------------------
+
+// A top-level window with an edit, the edit focused and the window active.
+struct TypingWindow {
+    CWnd frame;
+    CEdit edit;
+    void Open(const CRect& at)
+    {
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "typing", WS_POPUP | WS_CAPTION, at, nullptr, 0));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 200, 34), &frame, 1001));
+        frame.ShowWindow(SW_SHOW);
+        edit.SetFocus();
+        ASSERT_TRUE(wndtest::PumpUntil([&] {
+            return wndtest::HasKeyboardFocus(&frame) && CWnd::GetFocus() == &edit;
+        }));
+    }
+    CString Text()
+    {
+        CString t;
+        edit.GetWindowText(t);
+        return t;
+    }
+};
+
+TEST(Activation, AWindowShownWithoutActivationLeavesTheKeysWithTheEditTheUserTypesIn)
+{
+    TypingWindow user;
+    user.Open(CRect(0, 0, 300, 200));
+    struct Way {
+        const char* name;
+        std::function<void(CWnd&)> show;
+    };
+    const Way ways[] = {
+        {"SW_SHOWNOACTIVATE", [](CWnd& w) { w.ShowWindow(SW_SHOWNOACTIVATE); }},
+        {"SW_SHOWNA", [](CWnd& w) { w.ShowWindow(SW_SHOWNA); }},
+        {"SWP_SHOWWINDOW | SWP_NOACTIVATE",
+         [](CWnd& w) {
+             w.SetWindowPos(nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+         }},
+    };
+    std::vector<std::unique_ptr<TypingWindow>> popups;
+    QString typed;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // A pop-up with a focusable edit of its own, made while the user types.
+        auto popup = std::make_unique<TypingWindow>();
+        ASSERT_TRUE(popup->frame.CreateEx(0, nullptr, "notice", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                          CRect(400, 300, 600, 400), &user.frame, 0));
+        ASSERT_TRUE(popup->edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 150, 34), &popup->frame, 1));
+        way.show(popup->frame);
+        wintest::Pump();
+        EXPECT_TRUE(popup->frame.IsWindowVisible());
+        typed += "12";
+        wndtest::TypeWhereTheFocusIs("12");
+        wintest::Pump();
+        EXPECT_EQ(std::string(user.Text()), typed.toStdString());
+        EXPECT_EQ(CWnd::GetActiveWindow(), &user.frame);
+        EXPECT_EQ(std::string(popup->Text()), "");
+        popups.push_back(std::move(popup));
+    }
+
+    // A click in a pop-up activates it; a show with activation does too.
+    wndtest::Click(&popups[0]->edit, CPoint(5, 5));
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return CWnd::GetActiveWindow() == &popups[0]->frame; }));
+    user.frame.SetActiveWindow();
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return CWnd::GetActiveWindow() == &user.frame; }));
+    CWnd shown;
+    ASSERT_TRUE(shown.CreateEx(0, nullptr, "shown", WS_POPUP | WS_CAPTION, CRect(0, 250, 100, 300), nullptr, 0));
+    shown.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(wndtest::PumpUntil([&] { return CWnd::GetActiveWindow() == &shown; }));
+    shown.DestroyWindow();
+    for (auto& p : popups)
+        p->frame.DestroyWindow();
+    user.frame.DestroyWindow();
+}
+
+TEST(ScreenHold, HidesEveryWindowKeepsBackThoseThatComeAndBringsThemBackWithTheKeyboard)
+{
+    TypingWindow main;
+    main.Open(CRect(0, 0, 300, 200));
+    CWnd owned, report, notice, dropped;
+    ASSERT_TRUE(owned.CreateEx(0, nullptr, "owned", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(310, 0, 400, 60),
+                               &main.frame, 0));
+    ASSERT_TRUE(report.CreateEx(0, nullptr, "report", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(0, 210, 90, 260),
+                                nullptr, 0));
+    ASSERT_TRUE(notice.CreateEx(0, nullptr, "notice", WS_POPUP | WS_CAPTION, CRect(310, 210, 400, 260), &owned, 0));
+    ASSERT_TRUE(dropped.CreateEx(0, nullptr, "dropped", WS_POPUP | WS_CAPTION, CRect(410, 210, 500, 260),
+                                 &main.frame, 0));
+    wintest::Pump();
+    main.frame.SetActiveWindow();
+    main.edit.SetFocus();
+    ASSERT_TRUE(wndtest::PumpUntil([&] { return CWnd::GetFocus() == &main.edit; }));
+
+    ScreenHold::Begin();
+    EXPECT_TRUE(ScreenHold::IsHeld());
+    for (CWnd* w : {&main.frame, &owned, &report})
+        EXPECT_FALSE(w->IsWindowVisible()) << w->GetQWidget()->windowTitle().toStdString();
+    // Shown meanwhile: the hidden stay hidden, a newcomer waits, one that
+    // the program hides again before the end stays hidden.
+    owned.ShowWindow(SW_SHOW);
+    notice.ShowWindow(SW_SHOWNOACTIVATE);
+    dropped.ShowWindow(SW_SHOW);
+    dropped.ShowWindow(SW_HIDE);
+    wintest::Pump();
+    for (CWnd* w : {&main.frame, &owned, &report, &notice, &dropped})
+        EXPECT_FALSE(w->IsWindowVisible()) << w->GetQWidget()->windowTitle().toStdString();
+
+    ScreenHold::End(true);
+    EXPECT_FALSE(ScreenHold::IsHeld());
+    for (CWnd* w : {&main.frame, &owned, &report, &notice})
+        EXPECT_TRUE(w->IsWindowVisible()) << w->GetQWidget()->windowTitle().toStdString();
+    EXPECT_FALSE(dropped.IsWindowVisible());
+    EXPECT_TRUE(wndtest::PumpUntil([&] {
+        return CWnd::GetActiveWindow() == &main.frame && wndtest::HasKeyboardFocus(&main.frame);
+    }));
+    wndtest::TypeWhereTheFocusIs("7");
+    wintest::Pump();
+    EXPECT_EQ(std::string(main.Text()), "7");
+
+    // Ended without restoring (the program ends): nothing comes back.
+    ScreenHold::Begin();
+    ScreenHold::End(false);
+    wintest::Pump();
+    for (CWnd* w : {&main.frame, &owned, &report, &notice})
+        EXPECT_FALSE(w->IsWindowVisible()) << w->GetQWidget()->windowTitle().toStdString();
+    for (CWnd* w : {&dropped, &notice, &report, &owned, &main.frame})
+        w->DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST(Placement, AToolWindowWithoutSizingBorderKeepsTheSizeTheProgramGivesIt)
+{
+    CWnd tool;
+    ASSERT_TRUE(tool.CreateEx(WS_EX_TOOLWINDOW, nullptr, "tool", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                              CRect(20, 20, 220, 120), nullptr, 0));
+    EXPECT_TRUE(wndtest::IsToolWindow(&tool));
+    EXPECT_FALSE(wndtest::HasMinMaxBox(&tool));
+    tool.ShowWindow(SW_SHOWNA);
+    for (const CSize size : {CSize(200, 100), CSize(260, 150)}) {
+        tool.MoveWindow(30, 40, size.cx, size.cy);
+        wintest::Pump();
+        CRect r;
+        tool.GetWindowRect(&r);
+        EXPECT_EQ(r.Size(), size);
+        EXPECT_TRUE(wndtest::HasFixedSize(&tool));   // a window manager offers no sizing nor maximise
+    }
+    tool.DestroyWindow();
 }
 
 } // namespace

@@ -41,6 +41,14 @@
 //                           Grab, which paints w afresh into a picture, this
 //                           is what the painting put on screen.  Null when
 //                           the window is not shown.
+//   TypeWhereTheFocusIs(t)  digits typed as the window system delivers keys:
+//                           to the window that has the keyboard focus, which
+//                           hands them to its focus widget
+//   HasKeyboardFocus(w)     the window system's keyboard focus is in the
+//                           top-level window w
+//   IsToolWindow(w)         the top-level window w is a tool window
+//   HasMinMaxBox(w)         w asks for a minimise or a maximise box
+//   HasFixedSize(w)         nobody but the program can size the top-level w
 //   PlatformName()          the window system's name ("xcb", "offscreen")
 //   OnRealScreen()          true under a window system with a screen of its
 //                           own (not the offscreen platform)
@@ -242,6 +250,46 @@ inline int ListRowHeight(CListCtrl& list, int row)
 inline COLORREF PixelAt(CWnd* wnd, int x, int y) { return Grab(wnd).Pixel(x, y); }
 
 inline bool SavePicture(CWnd* wnd, const std::string& path) { return Grab(wnd).Save(path); }
+
+inline void TypeWhereTheFocusIs(const char* digits)
+{
+    for (const char* p = digits; p && *p; ++p) {
+        QWindow* target = QGuiApplication::focusWindow();
+        if (!target)
+            return;
+        const QString text = QString(QChar(*p));
+        const int key = *p >= '0' && *p <= '9' ? Qt::Key_0 + (*p - '0') : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        press.setTimestamp(NextTimestamp());
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        release.setTimestamp(NextTimestamp());
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+inline bool HasKeyboardFocus(CWnd* wnd)
+{
+    QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+    return w && QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == w->window()->windowHandle();
+}
+
+inline bool IsToolWindow(CWnd* wnd)
+{
+    return wnd && wnd->GetQWidget() && (wnd->GetQWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
+}
+
+inline bool HasMinMaxBox(CWnd* wnd)
+{
+    return wnd && wnd->GetQWidget() &&
+           (wnd->GetQWidget()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+inline bool HasFixedSize(CWnd* wnd)
+{
+    const QWidget* w = wnd ? wnd->GetQWidget() : nullptr;
+    return w && w->minimumSize() == w->maximumSize() && w->maximumSize() == w->size();
+}
 
 inline std::string PlatformName() { return QGuiApplication::platformName().toStdString(); }
 

@@ -1,10 +1,12 @@
 // The gold business page and its pop-ups on the offscreen platform, without
 // a front end: the tree, the board, the order entry on F2, the pop-ups that
 // the broadcasts make (their slide on the services clock, "查看", closing by
-// id), the risk caption, the connection state, the forced logout and the
+// id, the keyboard left where the user types, the screen lock), the risk
+// caption, the connection state, the forced logout and the
 // end of the page.  Answers from a front end are the end-to-end test's part.
 #include "CHJBZHJZHZHMXCHXDlg.h"
 #include "CHJCommitDlg.h"
+#include "CHJHYGGCHXXXDlg.h"
 #include "CHJKHXXCHXDlg.h"
 #include "CHJMMXGDlg.h"
 #include "GoldTradeResource.h"
@@ -23,8 +25,10 @@
 #include "ShellWindowTestSupport.h"
 
 #include "CBroadcastPacket.h"
+#include "CEdit.h"
 #include "CWinApp.h"
 #include "OwnedWindows.h"
+#include "ScreenHold.h"
 #include "WinHotKey.h"
 
 #include <thread>
@@ -62,6 +66,16 @@ ArrayListMsg Row(std::initializer_list<const char*> cells)
     for (const char* c : cells)
         row.AddValue(std::string(c));
     return row;
+}
+
+// A window for the notices: a tool window without minimise or maximise box.
+void ExpectToolWindow(CWnd* wnd)
+{
+    CString title;
+    wnd->GetWindowText(title);
+    EXPECT_TRUE(wndtest::IsToolWindow(wnd)) << title.GetString();
+    EXPECT_FALSE(wndtest::HasMinMaxBox(wnd)) << title.GetString();
+    EXPECT_TRUE(wndtest::HasFixedSize(wnd)) << title.GetString();   // no maximise from a window manager
 }
 
 class GoldPage : public ::testing::Test {
@@ -520,6 +534,90 @@ TEST_F(GoldPage, ViewOpensTheDetailWithTheSlideHeldAndThenSlidesOut)
     const POINT held = bourseDlg->GetPosition();
     services.Advance(std::chrono::milliseconds(40));
     EXPECT_NE(bourseDlg->GetPosition().x, held.x);   // still sliding in
+}
+
+TEST_F(GoldPage, ANoticeLeavesTheKeysWithTheEditOfThePageAndIsAToolWindow)
+{
+    services.SetScreen({1024, 768}, {0, 0, 1024, 728});
+    Open();
+    PassStartQuery();
+    CEdit edit;   // an entry field of the page, where the user types
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(300, 300, 420, 324), page, 4242));
+    main.SetActiveWindow();
+    edit.SetFocus();
+    ASSERT_TRUE(wndtest::PumpUntil([&] {
+        return CWnd::GetFocus() == &edit && wndtest::HasKeyboardFocus(&main);
+    }));
+    wndtest::TypeWhereTheFocusIs("1");
+
+    // Notices arrive while the user types; they slide in beside the edit.
+    SendRiskNotice("追加保证金通知");
+    SendMemberBulletin("B0002", "保证金比例调整");
+    SendBourseBulletin("E7", "交易所公告");
+    page->SendMessage(WM_HJ_SYS_INIT);
+    services.Advance(std::chrono::milliseconds(300));
+    shellwin::Pump();
+    wndtest::TypeWhereTheFocusIs("23");
+    shellwin::Pump();
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(std::string(text), "123");
+    EXPECT_EQ(CWnd::GetActiveWindow(), &main);
+    ASSERT_EQ(CHJMessageDlg::Shown().size(), 4u);
+    for (CHJMessageDlg* popup : CHJMessageDlg::Shown()) {
+        EXPECT_TRUE(popup->IsWindowVisible());
+        ExpectToolWindow(popup);
+    }
+
+    // Their detail windows and the unread-bulletin list are tool windows too.
+    CHJRiskNotifyDlg risk(page);
+    CHJUnReadBulletins list(page);
+    CHJHYGGCHXXXDlg detail(page);
+    for (CPopupBaseDlg* dlg : std::initializer_list<CPopupBaseDlg*>{&risk, &list, &detail}) {
+        ASSERT_TRUE(dlg->CreateModeless(page));
+        ExpectToolWindow(dlg);
+        dlg->DestroyWindow();
+    }
+}
+
+TEST_F(GoldPage, ANoticeThatComesWhileTheScreenIsLockedWaitsAndNoneGoesUnseen)
+{
+    services.SetScreen({1024, 768}, {40, 0, 1024, 768});   // taskbar on the left: notices stay 3 s and go
+    Open();
+    PassStartQuery();
+    SendRiskNotice("追加保证金通知");
+    CHJMessageDlg* before = OnlyPopup();
+    ASSERT_NE(before, nullptr);
+    const HWND beforeWnd = before->GetSafeHwnd();
+    const PopupSlidePlan plan = before->GetPlan();
+    services.Advance(std::chrono::milliseconds(plan.periodIn * (plan.travel / 2 + 1)));
+    ASSERT_EQ(before->GetState(), 2);   // in view, staying
+
+    ScreenHold::Begin();   // the screen lock
+    EXPECT_FALSE(before->IsWindowVisible());
+    SendMemberBulletin("B0002", "保证金比例调整");
+    ASSERT_EQ(page->GetPopups().size(), 2u);
+    CHJMessageDlg* during = Popup(before->GetId() + 1);
+    ASSERT_NE(during, nullptr);
+    services.Advance(std::chrono::seconds(60));
+    shellwin::Pump();
+    EXPECT_TRUE(::IsWindow(beforeWnd));   // its stay waits for the unlock
+    EXPECT_EQ(before->GetState(), 2);
+    EXPECT_FALSE(during->IsWindowVisible());
+    EXPECT_EQ(during->GetState(), 0);
+    EXPECT_EQ(during->GetPosition().x, during->GetPlan().hidden.x);
+
+    ScreenHold::End(true);   // unlocked: both are there, the new one slides in
+    EXPECT_TRUE(before->IsWindowVisible());
+    EXPECT_TRUE(during->IsWindowVisible());
+    EXPECT_EQ(std::string(shellwin::Text(during, CHJMessageDlg::IDC_TEXT)), "保证金比例调整");
+    services.Advance(std::chrono::milliseconds(during->GetPlan().periodIn * 3));
+    EXPECT_EQ(during->GetState(), 1);
+    EXPECT_NE(during->GetPosition().x, during->GetPlan().hidden.x);
+    services.Advance(std::chrono::seconds(10));
+    shellwin::Pump();
+    EXPECT_FALSE(::IsWindow(beforeWnd));
+    EXPECT_TRUE(page->GetPopups().empty());
 }
 
 TEST_F(GoldPage, APageThatGoesWhileViewRunsLeavesThePopupToFinishIt)
