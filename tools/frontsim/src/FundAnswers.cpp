@@ -35,7 +35,7 @@ std::string AddDays(const std::string& yyyymmdd, int days)
     t.tm_mday = static_cast<int>(Num(yyyymmdd.substr(6, 2))) + days;
     t.tm_hour = 12;
     std::mktime(&t);
-    char out[16];
+    char out[40];
     std::snprintf(out, sizeof out, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     return out;
 }
