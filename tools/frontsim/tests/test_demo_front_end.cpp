@@ -444,6 +444,19 @@ TEST(DemoFrontEndCustomers, EachRequestGetsTheStateOfItsSender)
     EXPECT_NEAR(canGet(one) - oneBefore, 2500.00, 0.001);
     EXPECT_NEAR(canGet(two) - twoBefore, 1000.00, 0.001);
     EXPECT_EQ(f.front.Account().MarginDelta(), 100000) << "outside a request: the last login's, demo02's";
+
+    // A matched buy takes from its customer's available funds only.
+    auto canUse = [&](const Customer& c) {
+        f.headUser = c.headUser;
+        return std::atof(f.Param(f.Ask("1020", [](CTradePacket& p) { p.AddParameter("oper_flag", 1); }),
+                                 "f_can_use_bal").c_str());
+    };
+    const double oneFunds = canUse(one), twoFunds = canUse(two);
+    f.headUser = one.headUser;
+    const double quoted = *f.front.Quotations().LastPrice("Au(T+D)");
+    f.Order("4041", "b", quoted + 10.0, 1);   // above the board: matched at once
+    EXPECT_NEAR(oneFunds - canUse(one), quoted, 0.006);
+    EXPECT_NEAR(canUse(two), twoFunds, 0.006);
 }
 
 // A wealth purchase takes its amount from the settlement balance that the

@@ -34,9 +34,9 @@
 //
 // Load reads the file once (any readable file but a folder: a regular file
 // or a pipe) and returns 0, or -1 with Error() saying why ("frontsim: " is
-// not included): it cannot be read ("cannot read the demo data <path>: " and
-// the system's reason, "Is a directory" for a folder), it is larger than kMaxBytes (a regular
-// file is refused before any byte is read), or it is not text -- a NUL
+// not included): it cannot be read ("cannot read the demo data <path>: "
+// and the system's reason), it is larger than kMaxBytes (a regular file is
+// refused before any byte is read), or it is not text -- a NUL
 // byte, a control character other than tab and line breaks, or a byte
 // sequence that is not UTF-8, each named with the file and its line.  A
 // refused load keeps what was loaded before; an accepted one replaces it.
