@@ -28,7 +28,9 @@ char Folded(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// FNV-1a over the bytes with ASCII letters folded to lower case.
+// FNV-1a over the bytes with ASCII letters folded to lower case, its bits
+// mixed at the end (FNV alone carries a change only upwards, and the
+// indexes take the low bits).
 std::uint32_t FoldedHash(std::string_view s, std::uint32_t seed = 2166136261u)
 {
     std::uint32_t h = seed;
@@ -36,6 +38,11 @@ std::uint32_t FoldedHash(std::string_view s, std::uint32_t seed = 2166136261u)
         h ^= static_cast<unsigned char>(Folded(c));
         h *= 16777619u;
     }
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
     return h;
 }
 
