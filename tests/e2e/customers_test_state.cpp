@@ -181,7 +181,7 @@ TEST_F(TwoCustomers, EachSeesItsOwnNameAndBalances)
 
     // Two wealth purchases of 10,000.00 by demo01 lower its settlement balance.
     for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(one.AskBank("B003", 330, {{200, "112026001"}, {288, "1000000"}, {303, "C"}, {306, "01"}})
+        ASSERT_EQ(one.AskBank("B003", 328, {{200, "112026001"}, {288, "1000000"}, {303, "C"}, {306, "01"}})
                       .substr(6, 6),
                   "000000");
     EXPECT_EQ(Settlement(one, card01), "RMB10095678       C");

@@ -469,7 +469,7 @@ TEST(DemoFrontEndCustomers, AWealthPurchaseLowersTheSettlementBalance)
     const std::string card = "6222020200112233445";
     auto settlement = [&] { return f.AskBank("D002", 240, {{200, card}}).substr(236, 19); };
     auto buy = [&](const char* amount) {
-        return f.AskBank("B003", 330, {{200, "112026001"}, {288, amount}, {303, "C"}, {306, "01"}});
+        return f.AskBank("B003", 328, {{200, "112026001"}, {288, amount}, {303, "C"}, {306, "01"}});
     };
     EXPECT_EQ(settlement(), "RMB12345678       C");
     ASSERT_EQ(buy("1000000").substr(6, 6), "000000");
@@ -478,7 +478,7 @@ TEST(DemoFrontEndCustomers, AWealthPurchaseLowersTheSettlementBalance)
     EXPECT_EQ(settlement(), "RMB10345678       C");   // 123,456.78 - 2 x 10,000.00
     EXPECT_EQ(buy("10345679").substr(6, 6), "YY2003") << "more than the balance shown";
 
-    ASSERT_EQ(f.AskBank("B006", 230, {{200, second.substr(200, 14)}, {214, "01"}}).substr(6, 6), "000000");
+    ASSERT_EQ(f.AskBank("B006", 226, {{200, second.substr(200, 14)}, {214, "01"}}).substr(6, 6), "000000");
     EXPECT_EQ(settlement(), "RMB11345678       C");
 }
 
