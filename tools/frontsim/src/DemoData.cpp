@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <fcntl.h>
 #include <mutex>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,13 +23,47 @@ namespace {
 
 std::atomic<unsigned> g_filesRead{0};
 
-std::string Lower(std::string_view s)
+char Folded(char c)
 {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// FNV-1a over the bytes with ASCII letters folded to lower case, its bits
+// mixed at the end (FNV alone carries a change only upwards, and the
+// indexes take the low bits).
+std::uint32_t FoldedHash(std::string_view s, std::uint32_t seed = 2166136261u)
+{
+    std::uint32_t h = seed;
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(Folded(c));
+        h *= 16777619u;
+    }
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return h;
+}
+
+std::uint32_t EntryHash(std::uint32_t section, std::string_view key)
+{
+    return FoldedHash(key, 2166136261u ^ (section * 2654435761u));
+}
+
+bool SameFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Folded(a[i]) != Folded(b[i]))
+            return false;
+    return true;
+}
+
+bool StartsFolded(std::string_view s, std::string_view prefix)
+{
+    return s.size() >= prefix.size() && SameFolded(s.substr(0, prefix.size()), prefix);
 }
 
 std::string_view TrimBlanks(std::string_view s)
@@ -122,31 +157,35 @@ bool IsAscii(std::string_view s)
 // Reads the whole file into `text`; "" or why it cannot.
 std::string ReadWhole(const std::string& path, std::string& text)
 {
-    const std::string unreadable = "cannot read the demo data " + path;
+    const auto unreadable = [&path](int error) {
+        return "cannot read the demo data " + path + ": " + std::strerror(error);
+    };
     const std::string tooBig = "the demo data " + path + " is more than the limit of " +
                                std::to_string(DemoData::kMaxBytes >> 20) + " MiB";
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return unreadable;
+    if (::stat(path.c_str(), &st) != 0)
+        return unreadable(errno);
+    if (S_ISDIR(st.st_mode))
+        return unreadable(EISDIR);
     if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > DemoData::kMaxBytes)
         return "the demo data " + path + " is " + std::to_string(st.st_size) + " bytes, more than the limit of " +
                std::to_string(DemoData::kMaxBytes >> 20) + " MiB";
     // A pipe blocks here until its writer comes.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return unreadable;
+        return unreadable(errno);
     ++g_filesRead;
     text.clear();
     if (S_ISREG(st.st_mode))
         text.reserve(static_cast<std::size_t>(st.st_size));
     std::string problem;
-    char buf[1 << 16];
+    std::vector<char> buf(std::size_t{1} << 16);
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            problem = unreadable;
+            problem = unreadable(errno);
             break;
         }
         if (n == 0)
@@ -155,7 +194,7 @@ std::string ReadWhole(const std::string& path, std::string& text)
             problem = tooBig;
             break;
         }
-        text.append(buf, static_cast<std::size_t>(n));
+        text.append(buf.data(), static_cast<std::size_t>(n));
     }
     ::close(fd);
     return problem;
@@ -202,6 +241,128 @@ int DemoData::LoadText(std::string_view utf8Text)
     return Parse(utf8Text, "the demo text");
 }
 
+std::shared_ptr<DemoData> DemoData::Over(std::shared_ptr<const DemoData> base)
+{
+    auto layer = std::make_shared<DemoData>();
+    layer->m_base = std::move(base);
+    return layer;
+}
+
+DemoData::Span DemoData::Table::Keep(std::string_view text)
+{
+    const Span s{static_cast<std::uint32_t>(pool.size()), static_cast<std::uint32_t>(text.size())};
+    pool.append(text);
+    return s;
+}
+
+std::uint32_t DemoData::Table::FindSection(std::string_view name, std::uint32_t hash) const
+{
+    if (sectionSlots.empty())
+        return kNone;
+    const std::size_t mask = sectionSlots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint32_t slot = sectionSlots[i];
+        if (slot == 0)
+            return kNone;
+        const Section& s = sections[slot - 1];
+        if (s.hash == hash && SameFolded(View(s.name), name))
+            return slot - 1;
+    }
+}
+
+std::uint32_t DemoData::Table::FindEntry(std::uint32_t section, std::string_view key, std::uint32_t hash) const
+{
+    if (entrySlots.empty())
+        return kNone;
+    const std::size_t mask = entrySlots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint32_t slot = entrySlots[i];
+        if (slot == 0)
+            return kNone;
+        const Entry& e = entries[slot - 1];
+        if (e.hash == hash && e.section == section && SameFolded(View(e.key), key))
+            return slot - 1;
+    }
+}
+
+namespace {
+
+std::size_t SlotsFor(std::size_t count)
+{
+    std::size_t n = 16;
+    while (n < (count + 1) * 2)
+        n *= 2;
+    return n;
+}
+
+} // namespace
+
+void DemoData::Table::Reserve(std::size_t sectionCount, std::size_t entryCount)
+{
+    sections.reserve(sectionCount);
+    entries.reserve(entryCount);
+    sectionSlots.assign(SlotsFor(sectionCount), 0);
+    entrySlots.assign(SlotsFor(entryCount), 0);
+}
+
+// Doubles the index (at most half full after) and places every item again.
+void DemoData::Table::Grow(std::vector<std::uint32_t>& slots, bool ofSections)
+{
+    const std::size_t count = ofSections ? sections.size() : entries.size();
+    if ((count + 1) * 2 <= slots.size())
+        return;
+    std::vector<std::uint32_t> grown(std::max<std::size_t>(16, slots.size() * 2), 0);
+    const std::size_t mask = grown.size() - 1;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t i = (ofSections ? sections[k].hash : entries[k].hash) & mask;
+        while (grown[i] != 0)
+            i = (i + 1) & mask;
+        grown[i] = static_cast<std::uint32_t>(k + 1);
+    }
+    slots.swap(grown);
+}
+
+std::uint32_t DemoData::Table::AddSection(std::string_view name)
+{
+    const std::uint32_t hash = FoldedHash(name);
+    if (const std::uint32_t found = FindSection(name, hash); found != kNone)
+        return found;
+    Grow(sectionSlots, true);
+    const std::uint32_t at = static_cast<std::uint32_t>(sections.size());
+    sections.push_back(Section{Keep(name), hash, kNone, kNone});
+    const std::size_t mask = sectionSlots.size() - 1;
+    std::size_t i = hash & mask;
+    while (sectionSlots[i] != 0)
+        i = (i + 1) & mask;
+    sectionSlots[i] = at + 1;
+    return at;
+}
+
+std::uint32_t DemoData::Table::AddEntry(std::uint32_t section, std::string_view key, bool& added)
+{
+    const std::uint32_t hash = EntryHash(section, key);
+    if (const std::uint32_t found = FindEntry(section, key, hash); found != kNone) {
+        added = false;
+        return found;
+    }
+    added = true;
+    Grow(entrySlots, false);
+    const std::uint32_t at = static_cast<std::uint32_t>(entries.size());
+    entries.push_back(Entry{Keep(key), Span{}, hash, section, kNone});
+    Section& s = sections[section];
+    if (s.last == kNone)
+        s.first = at;
+    else
+        entries[s.last].next = at;
+    s.last = at;
+    const std::size_t mask = entrySlots.size() - 1;
+    std::size_t i = hash & mask;
+    while (entrySlots[i] != 0)
+        i = (i + 1) & mask;
+    entrySlots[i] = at + 1;
+    return at;
+}
+
 int DemoData::Parse(std::string_view text, const std::string& origin)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -210,13 +371,28 @@ int DemoData::Parse(std::string_view text, const std::string& origin)
         m_error = origin + ", " + problem;
         return -1;
     }
-    DemoData out;
+    Table out;
+    // Sized once from a count of the lines, so that neither a table nor an
+    // index grows (and copies itself) while the file is read.
+    {
+        std::size_t sections = 0, entries = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find_first_of("\r\n", at);
+            if (end == std::string_view::npos)
+                end = text.size();
+            const std::string_view line = TrimBlanks(text.substr(at, end - at));
+            if (!line.empty())
+                ++(line.front() == '[' ? sections : entries);
+            at = end + 1;
+        }
+        out.Reserve(sections, entries);
+    }
+    out.pool.reserve(text.size());
     // Values that are not plain ASCII go to GBK in one conversion at the
     // end: joined by line breaks, which neither side has inside a value.
     std::string pending;
-    std::vector<std::pair<std::size_t, std::size_t>> pendingPlaces;   // section, value
-    std::size_t current = 0;
-    bool inSection = false;
+    std::vector<std::uint32_t> pendingEntries;
+    std::uint32_t current = kNone;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find_first_of("\r\n", pos);
@@ -230,11 +406,10 @@ int DemoData::Parse(std::string_view text, const std::string& origin)
             std::string_view inner = body.substr(1);
             if (const std::size_t close = inner.find(']'); close != std::string_view::npos)
                 inner = inner.substr(0, close);
-            current = out.Add(std::string(TrimBlanks(inner)));
-            inSection = true;
+            current = out.AddSection(TrimBlanks(inner));
             continue;
         }
-        if (!inSection || body.front() == ';' || body.front() == '#')
+        if (current == kNone || body.front() == ';' || body.front() == '#')
             continue;   // outside any section, or a comment
         std::string_view name = body;
         std::string_view value;
@@ -244,94 +419,110 @@ int DemoData::Parse(std::string_view text, const std::string& origin)
             if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
                 value = value.substr(1, value.size() - 2);
         }
-        Section& s = out.m_sections[current];
-        const auto [it, added] = s.index.emplace(Lower(name), s.values.size());
+        bool added = false;
+        const std::uint32_t e = out.AddEntry(current, name, added);
         if (!added)
             continue;   // the first value of a key holds
         if (IsAscii(value)) {
-            s.values.emplace_back(std::string(name), std::string(value));
+            out.entries[e].value = out.Keep(value);
         } else {
-            s.values.emplace_back(std::string(name), std::string());
-            pendingPlaces.emplace_back(current, it->second);
+            pendingEntries.push_back(e);
             pending.append(value);
             pending += '\n';
         }
     }
-    const std::string gbk = mfc::Utf8ToGbk(pending);
-    std::size_t from = 0;
-    for (const auto& [section, value] : pendingPlaces) {
-        const std::size_t to = gbk.find('\n', from);
-        out.m_sections[section].values[value].second = gbk.substr(from, to - from);
-        from = to + 1;
+    if (!pending.empty()) {
+        const std::string gbk = mfc::Utf8ToGbk(pending);
+        std::string().swap(pending);
+        out.pool.reserve(out.pool.size() + gbk.size());
+        std::size_t from = 0;
+        for (const std::uint32_t e : pendingEntries) {
+            const std::size_t to = std::min(gbk.find('\n', from), gbk.size());
+            out.entries[e].value = out.Keep(std::string_view(gbk).substr(from, to - from));
+            from = to + 1;
+        }
     }
-    m_sections = std::move(out.m_sections);
-    m_index = std::move(out.m_index);
+    m_own = std::move(out);
+    m_base.reset();
     m_error.clear();
     return 0;
 }
 
-std::size_t DemoData::Add(const std::string& name)
+const DemoData::Entry* DemoData::FindOwn(std::string_view section, std::string_view key) const
 {
-    const auto [it, added] = m_index.emplace(Lower(name), m_sections.size());
-    if (added)
-        m_sections.push_back(Section{name, {}, {}});
-    return it->second;
+    const std::uint32_t s = m_own.FindSection(section, FoldedHash(section));
+    if (s == kNone)
+        return nullptr;
+    const std::uint32_t e = m_own.FindEntry(s, key, EntryHash(s, key));
+    return e == kNone ? nullptr : &m_own.entries[e];
 }
 
-const DemoData::Section* DemoData::Find(const std::string& name) const
+void DemoData::SectionNames(std::string_view prefix, std::vector<std::string>& out) const
 {
-    const auto it = m_index.find(Lower(name));
-    return it == m_index.end() ? nullptr : &m_sections[it->second];
+    if (m_base)
+        m_base->SectionNames(prefix, out);
+    for (const Section& s : m_own.sections) {
+        const std::string_view name = m_own.View(s.name);
+        if (!StartsFolded(name, prefix))
+            continue;
+        if (m_base && m_base->HasSection(name))
+            continue;   // listed in the base's place
+        out.emplace_back(name);
+    }
+}
+
+bool DemoData::HasSection(std::string_view name) const
+{
+    return m_own.FindSection(name, FoldedHash(name)) != kNone || (m_base && m_base->HasSection(name));
 }
 
 std::vector<std::string> DemoData::Sections() const
 {
     std::vector<std::string> out;
-    for (const Section& s : m_sections)
-        out.push_back(s.name);
+    SectionNames(std::string_view(), out);
     return out;
 }
 
 std::vector<std::string> DemoData::SectionsWithPrefix(const std::string& prefix) const
 {
     std::vector<std::string> out;
-    for (const Section& s : m_sections)
-        if (s.name.size() >= prefix.size() && ::strncasecmp(s.name.c_str(), prefix.c_str(), prefix.size()) == 0)
-            out.push_back(s.name);
+    SectionNames(prefix, out);
     return out;
 }
 
 std::vector<std::string> DemoData::Keys(const std::string& section) const
 {
-    std::vector<std::string> out;
-    if (const Section* s = Find(section))
-        for (const auto& kv : s->values)
-            out.push_back(kv.first);
+    std::vector<std::string> out = m_base ? m_base->Keys(section) : std::vector<std::string>();
+    const std::uint32_t s = m_own.FindSection(section, FoldedHash(section));
+    if (s == kNone)
+        return out;
+    for (std::uint32_t e = m_own.sections[s].first; e != kNone; e = m_own.entries[e].next) {
+        const std::string_view key = m_own.View(m_own.entries[e].key);
+        if (m_base && m_base->Has(section, std::string(key)))
+            continue;
+        out.emplace_back(key);
+    }
     return out;
 }
 
 std::string DemoData::Get(const std::string& section, const std::string& key, const std::string& def) const
 {
-    if (const Section* s = Find(section))
-        if (const auto it = s->index.find(Lower(key)); it != s->index.end())
-            return s->values[it->second].second;
-    return def;
+    if (const Entry* e = FindOwn(section, key))
+        return std::string(m_own.View(e->value));
+    return m_base ? m_base->Get(section, key, def) : def;
 }
 
 bool DemoData::Has(const std::string& section, const std::string& key) const
 {
-    const Section* s = Find(section);
-    return s != nullptr && s->index.count(Lower(key)) != 0;
+    return FindOwn(section, key) != nullptr || (m_base && m_base->Has(section, key));
 }
 
 void DemoData::Set(const std::string& section, const std::string& key, const std::string& value)
 {
-    Section& s = m_sections[Add(section)];
-    const auto [it, added] = s.index.emplace(Lower(key), s.values.size());
-    if (added)
-        s.values.emplace_back(key, value);
-    else
-        s.values[it->second].second = value;
+    const std::uint32_t s = m_own.AddSection(section);
+    bool added = false;
+    const std::uint32_t e = m_own.AddEntry(s, key, added);
+    m_own.entries[e].value = m_own.Keep(value);
 }
 
 } // namespace frontsim

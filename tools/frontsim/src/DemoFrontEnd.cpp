@@ -1,6 +1,5 @@
 #include "frontsim/DemoFrontEnd.h"
 
-#include <sstream>
 
 namespace frontsim {
 
@@ -100,9 +99,8 @@ void DemoFrontEnd::Stop()
 std::string DemoFrontEnd::ReadyText() const
 {
     std::string text = m_sim.PortsText();
-    std::istringstream lines(m_sim.DemoUsersText());
-    for (std::string line; std::getline(lines, line);)
-        text += "user " + line + "\n";
+    if (const std::shared_ptr<const DemoData> d = m_sim.Demo())
+        text += DemoUserLines(*d);
     return text;
 }
 

@@ -11,10 +11,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -26,16 +30,59 @@ namespace {
 
 constexpr const char* kLeaveOut = "\x01";
 
-bool WriteFile(const std::string& path, const std::string& text)
+// Writes a file only its owner may read (Config.ini holds the route keys);
+// a file there before is made so too.
+bool WriteOwnerFile(const std::string& path, const std::string& text)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr)
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
         return false;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+    bool ok = ::fchmod(fd, 0600) == 0;
+    std::size_t done = 0;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// Makes the folder and the missing ones above it, each only for its owner
+// (0700); folders there before keep their modes.  True when it is a folder.
+bool MakeOwnerFolders(const std::string& path)
+{
+    std::error_code ec;
+    if (path.empty() || fs::is_directory(path, ec))
+        return !path.empty();
+    const fs::path p(path);
+    if (p.has_parent_path() && p.parent_path() != p && !MakeOwnerFolders(p.parent_path().string()))
+        return false;
+    return ::mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(path, ec));
 }
 
 } // namespace
+
+std::string CustomerOfUser(const DemoData& d, const std::string& userId)
+{
+    if (userId.empty())
+        return std::string();
+    const std::size_t prefix = std::string("customer.").size();
+    std::string byGoldId;
+    for (const std::string& s : d.SectionsWithPrefix("customer.")) {
+        const std::size_t dot = s.find('.', prefix);
+        if (dot == std::string::npos) {
+            if (d.Get(s, "user_id") == userId)
+                return s;
+        } else if (byGoldId.empty() && s.compare(dot, 8, ".signup.") == 0 && d.Get(s, "business") == "1101" &&
+                   d.Get(s, "extra") == userId) {
+            byGoldId = s.substr(0, dot);
+        }
+    }
+    return byGoldId;
+}
 
 FrontSim::FrontSim(std::string folder) : m_folder(std::move(folder)), m_creds(Credentials::Shared())
 {
@@ -68,9 +115,8 @@ int FrontSim::Start()
             return -1;
         m_folder = pattern;
         m_ownsFolder = true;
-    } else {
-        std::error_code ec;
-        fs::create_directories(m_folder, ec);
+    } else if (!MakeOwnerFolders(m_folder)) {
+        return -1;
     }
     if (m_creds->WriteCertificate(m_folder + "/server.crt") != 0 ||
         m_creds->WritePrivateKey(m_folder + "/server.key") != 0)
@@ -156,7 +202,7 @@ void FrontSim::UseDemoData(std::shared_ptr<const DemoData> data)
     RegisterSignUpAnswers(m_handlers, manage);
     RegisterCustodyAnswers(m_handlers, data, m_custody);
     m_fund = RegisterFundAnswers(m_handlers, data);
-    RegisterWealthAnswers(m_handlers, data);
+    RegisterWealthAnswers(m_handlers, data, manage);
     RegisterWealthCustodySignUpAnswers(m_handlers, manage);
     std::lock_guard<std::mutex> g(m_demoLock);
     m_demo = std::move(data);
@@ -184,9 +230,22 @@ CustomerNames FrontSim::LoggedIn() const
         manage = m_manage;
         section = m_loggedIn;
     }
-    if (!manage || section.empty())
+    if (!manage)
         return CustomerNames();
     const std::shared_ptr<const DemoData> d = manage->Current();
+    if (!d)
+        return CustomerNames();
+    // A request names its sender in the head's user id: the bank user id
+    // after the management login, the gold user id after the gold login.
+    if (const ShortRequest* rq = CurrentRequest()) {
+        const tagReqHead head = rq->Head();
+        const std::string id =
+            Trimmed(std::string(head.userIdField, ::strnlen(head.userIdField, sizeof head.userIdField)));
+        if (std::string sender = CustomerOfUser(*d, id); !sender.empty())
+            section = std::move(sender);
+    }
+    if (section.empty())
+        return CustomerNames();
     return CustomerNames{d->Get(section, "name"), d->Get(section, "bank_account"), d->Get(section, "user_id")};
 }
 
@@ -197,19 +256,43 @@ std::string MaskAccountNo(const std::string& account)
     return account.substr(0, 4) + std::string(account.size() - 8, '*') + account.substr(account.size() - 4);
 }
 
+namespace {
+
+// One field of a customer line: a byte that is no printing character (a
+// tab in a value) becomes "?", so the line stays one line of its fields.
+std::string LineField(const std::string& value)
+{
+    std::string out = value;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return out;
+}
+
+std::string UsersText(const DemoData& d, const char* prefix)
+{
+    std::string out;
+    for (const std::string& s : d.SectionsWithPrefix("customer.")) {
+        if (s.find('.', std::string("customer.").size()) != std::string::npos)
+            continue;
+        out += prefix;
+        out += LineField(d.Get(s, "user_id")) + " " + LineField(d.Get(s, "password")) + " " +
+               LineField(d.Get(s, "trading_password")) + " " + LineField(mfc::GbkToUtf8(d.Get(s, "name"))) + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::string DemoUserLines(const DemoData& d)
+{
+    return UsersText(d, "user ");
+}
+
 std::string FrontSim::DemoUsersText() const
 {
     const std::shared_ptr<const DemoData> d = Demo();
-    if (!d)
-        return std::string();
-    std::ostringstream out;
-    for (const std::string& s : d->SectionsWithPrefix("customer.")) {
-        if (s.find('.', std::string("customer.").size()) != std::string::npos)
-            continue;
-        out << d->Get(s, "user_id") << " " << d->Get(s, "password") << " " << d->Get(s, "trading_password") << " "
-            << mfc::GbkToUtf8(d->Get(s, "name")) << "\n";
-    }
-    return out.str();
+    return d ? UsersText(*d, "") : std::string();
 }
 
 void FrontSim::Stop()
@@ -285,9 +368,7 @@ std::string FrontSim::ConfigText(const std::string& appFolder,
 
 int FrontSim::WriteConfig(const std::string& appFolder, const std::map<std::string, std::string>& overrides) const
 {
-    std::error_code ec;
-    fs::create_directories(appFolder, ec);
-    if (!WriteFile(appFolder + "/Config.ini", ConfigText(appFolder, overrides)))
+    if (!MakeOwnerFolders(appFolder) || !WriteOwnerFile(appFolder + "/Config.ini", ConfigText(appFolder, overrides)))
         return -1;
     return m_creds->WriteCertificate(appFolder + "/server.crt");
 }

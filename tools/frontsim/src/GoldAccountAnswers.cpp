@@ -91,20 +91,6 @@ std::string GoldSignUpAccount(const DemoData& d, const std::string& userId)
     return std::string();
 }
 
-// The "[manage.balance.N]" section of an account without a firm, or "".
-std::string BalanceSection(const DemoData& d, const std::string& account)
-{
-    for (const std::string& s : d.SectionsWithPrefix("manage.balance."))
-        if (d.Get(s, "account") == account && d.Get(s, "firm_code").empty())
-            return s;
-    return std::string();
-}
-
-bool IsCashRmb(const std::vector<std::string>& record)
-{
-    return record.size() == 3 && record[0] == "RMB" && record[2] == "C";
-}
-
 } // namespace
 
 GoldAccountAnswers::GoldAccountAnswers(std::shared_ptr<const DemoData> data)
@@ -141,14 +127,7 @@ long long GoldAccountAnswers::Settlement(const std::string& account) const
 {
     if (!m_manage)
         return m_settle;
-    const std::shared_ptr<const DemoData> d = m_manage->Current();
-    const std::string section = d ? BalanceSection(*d, account) : std::string();
-    if (section.empty())
-        return 0;
-    for (const std::string& item : Split(d->Get(section, "records"), ';'))
-        if (const std::vector<std::string> record = Split(item, '|'); IsCashRmb(record))
-            return std::atoll(record[1].c_str());
-    return 0;
+    return m_manage->Balance(account, "RMB", "C").value_or(0);
 }
 
 void GoldAccountAnswers::MoveSettlement(const std::string& account, long long by)
@@ -157,31 +136,7 @@ void GoldAccountAnswers::MoveSettlement(const std::string& account, long long by
         m_settle += by;
         return;
     }
-    const std::shared_ptr<const DemoData> d = m_manage->Current();
-    if (!d)
-        return;
-    std::string section = BalanceSection(*d, account);
-    std::vector<std::string> items;
-    bool moved = false;
-    if (!section.empty()) {
-        for (std::string item : Split(d->Get(section, "records"), ';')) {
-            if (const std::vector<std::string> record = Split(item, '|'); IsCashRmb(record) && !moved) {
-                item = "RMB|" + std::to_string(std::atoll(record[1].c_str()) + by) + "|C";
-                moved = true;
-            }
-            if (!item.empty())
-                items.push_back(item);
-        }
-    } else {
-        section = "manage.balance." + account;
-        m_manage->Set(section, "account", account);
-    }
-    if (!moved)
-        items.push_back("RMB|" + std::to_string(by) + "|C");
-    std::string records;
-    for (const std::string& item : items)
-        records += (records.empty() ? "" : ";") + item;
-    m_manage->Set(section, "records", records);
+    m_manage->MoveBalance(account, "RMB", "C", by);
 }
 
 void GoldAccountAnswers::Reset()
@@ -192,7 +147,7 @@ void GoldAccountAnswers::Reset()
     m_refusals.clear();
     m_failing.clear();
     m_requests.clear();
-    m_delta = 0;
+    m_deltas.clear();
     m_serial = 0;
     if (!m_data)
         return;
@@ -271,7 +226,13 @@ std::vector<std::string> GoldAccountAnswers::Requests(const std::string& key) co
 long long GoldAccountAnswers::MarginDelta() const
 {
     std::lock_guard<std::mutex> g(m_lock);
-    return m_delta;
+    const auto it = m_deltas.find(CustomerId());
+    return it == m_deltas.end() ? 0 : it->second;
+}
+
+std::string GoldAccountAnswers::CustomerId() const
+{
+    return m_customer ? m_customer().id : std::string();
 }
 
 int GoldAccountAnswers::TodayRows() const
@@ -363,11 +324,12 @@ void GoldAccountAnswers::Transfer(const ShortRequest& rq, ShortAnswer& a)
     if (amount <= 0 || (direction != "1" && direction != "2"))
         return BankAnswer(rq, a, "HJ0002", "金额错误", 216);
     const bool in = direction == "1";
-    const long long margin = Hundredths("f_can_get_bal") + m_delta;
+    long long& delta = m_deltas[CustomerId()];
+    const long long margin = Hundredths("f_can_get_bal") + delta;
     if ((in && amount > Settlement(account)) || (!in && amount > margin))
         return BankAnswer(rq, a, "HJ0003", "可用余额不足", 216);
     MoveSettlement(account, in ? -amount : amount);
-    m_delta += in ? amount : -amount;
+    delta += in ? amount : -amount;
     const std::string today = m_clock->Today();
     char serial[20];
     std::snprintf(serial, sizeof serial, "B%s%04d", today.substr(4, 4).c_str(), ++m_serial % 10000);
@@ -499,11 +461,13 @@ void GoldAccountAnswers::Customer(const HandlerTable::Handler& before, const Sho
         a.packet.AddParameter("c_account_no", who.bankAccount);
     g.lock();
     // The trading side's answer may already have moved the available funds:
-    // the transfers move what it says.
+    // the customer's transfers move what it says.
+    const auto moved = m_deltas.find(who.id);
+    const long long delta = moved == m_deltas.end() ? 0 : moved->second;
     for (const char* k : {"f_curr_bal", "f_can_use_bal", "f_can_get_bal"}) {
         std::string v;
         a.packet.GetParameterVal(k, v);
-        a.packet.AddParameter(k, Money(ParseHundredths(v) + m_delta));
+        a.packet.AddParameter(k, Money(ParseHundredths(v) + delta));
     }
 }
 

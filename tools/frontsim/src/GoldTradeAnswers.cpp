@@ -231,6 +231,7 @@ void GoldTradeAnswers::Reset()
     m_cancels = 0;
     m_dayOrders.clear();
     m_dayMatches.clear();
+    m_spent.clear();
     m_seeded = false;
 }
 
@@ -333,11 +334,23 @@ std::vector<std::string> GoldTradeAnswers::CancelledNumbers() const
     return m_cancelled;
 }
 
+// A value of the customer answer for the customer who sent the request (the
+// last login outside one): the available funds less what its buys took.
+std::string GoldTradeAnswers::CustomerField(const std::string& key) const
+{
+    auto it = m_data.customer.find(key);
+    if (it == m_data.customer.end())
+        return std::string();
+    if (key != "f_can_use_bal")
+        return it->second;
+    const auto spent = m_spent.find(Owner());
+    return spent == m_spent.end() ? it->second : Money(std::atof(it->second.c_str()) - spent->second);
+}
+
 std::string GoldTradeAnswers::CustomerValue(const std::string& key) const
 {
     std::lock_guard<std::mutex> g(m_lock);
-    auto it = m_data.customer.find(key);
-    return it == m_data.customer.end() ? std::string() : it->second;
+    return CustomerField(key);
 }
 
 void GoldTradeAnswers::Emit(std::vector<CBroadcastPacket>& out, CBroadcastPacket p)
@@ -384,7 +397,7 @@ void GoldTradeAnswers::Customer(ShortAnswer& a)
     a.SetReturnCode(kSuccess);
     a.packet.AddParameter("oper_flag", 1);
     for (const auto& [k, v] : m_data.customer)
-        a.packet.AddParameter(k, v);
+        a.packet.AddParameter(k, k == "f_can_use_bal" ? CustomerField(k) : v);
     a.packet.AddParameter("hlm_stor_info", Table(m_data.storage, kStorageKeys));
     a.packet.AddParameter("htm_t5_info", Table(m_data.forward, kForwardKeys));
     a.packet.AddParameter("htm_td_info", Table(m_data.deferred, kDeferredKeys));
@@ -538,10 +551,8 @@ void GoldTradeAnswers::Fill(DayOrder& d, double price, std::vector<CBroadcastPac
     d.remain = 0;
     Emit(out, OrderPacket(apis, o, d.date, d.time, "m", 0));
     Close(o.orderNo);
-    if (o.fields["bs"] == "b") {
-        const double bal = std::atof(m_data.customer["f_can_use_bal"].c_str()) - price * amount;
-        m_data.customer["f_can_use_bal"] = Money(bal);
-    }
+    if (o.fields["bs"] == "b")
+        m_spent[d.owner] += price * amount;   // that customer's available funds fall
     m_dayMatches.push_back(m);
 }
 

@@ -42,12 +42,23 @@ void HandlerTable::ClearAll()
 
 HandlerTable::Handler HandlerTable::Find(const std::string& key) const
 {
-    std::lock_guard<std::mutex> g(m_lock);
-    if (auto it = m_scripts.find(key); it != m_scripts.end())
-        return it->second;
-    if (auto it = m_business.find(key); it != m_business.end())
-        return it->second;
-    return m_fallback;
+    Handler h;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        if (auto it = m_scripts.find(key); it != m_scripts.end())
+            h = it->second;
+        else if (auto it2 = m_business.find(key); it2 != m_business.end())
+            h = it2->second;
+        else
+            h = m_fallback;
+    }
+    if (!h)
+        return h;
+    // The request is the current one for the call (CurrentRequest).
+    return [h = std::move(h)](const ShortRequest& rq, ShortAnswer& a) {
+        const RequestScope scope(rq);
+        h(rq, a);
+    };
 }
 
 } // namespace frontsim

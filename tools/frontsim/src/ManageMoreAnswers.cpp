@@ -172,19 +172,21 @@ void AnswerD020(ManageState& state, const ShortRequest& rq, ShortAnswer& a)
 } // namespace
 
 ManageState::ManageState(std::shared_ptr<const DemoData> data)
-    : m_loaded(std::move(data)), m_current(m_loaded ? Overlaid(*m_loaded) : nullptr)
+    : m_loaded(std::move(data)), m_current(m_loaded ? Overlaid(m_loaded) : nullptr)
 {
 }
 
-std::shared_ptr<const DemoData> ManageState::Overlaid(const DemoData& data)
+std::shared_ptr<const DemoData> ManageState::Overlaid(const std::shared_ptr<const DemoData>& data)
 {
-    auto copy = std::make_shared<DemoData>(data);
-    for (const std::string& s : data.SectionsWithPrefix("manage.customer.")) {
+    // A layer over the loaded data set: what changes is kept in the layer,
+    // and the data set is never copied.
+    auto layer = DemoData::Over(data);
+    for (const std::string& s : data->SectionsWithPrefix("manage.customer.")) {
         const std::string target = s.substr(std::string("manage.").size());
-        for (const std::string& key : data.Keys(s))
-            copy->Set(target, key, data.Get(s, key));
+        for (const std::string& key : data->Keys(s))
+            layer->Set(target, key, data->Get(s, key));
     }
-    return copy;
+    return layer;
 }
 
 std::shared_ptr<const DemoData> ManageState::Current() const
@@ -193,14 +195,81 @@ std::shared_ptr<const DemoData> ManageState::Current() const
     return m_current;
 }
 
-void ManageState::Set(const std::string& section, const std::string& key, const std::string& value)
+void ManageState::SetLocked(const std::string& section, const std::string& key, const std::string& value)
 {
-    std::lock_guard<std::mutex> g(m_lock);
     if (!m_current)
         return;
+    // Readers keep the snapshot they took; the copy is of the changes only.
     auto copy = std::make_shared<DemoData>(*m_current);
     copy->Set(section, key, value);
     m_current = std::move(copy);
+}
+
+void ManageState::Set(const std::string& section, const std::string& key, const std::string& value)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    SetLocked(section, key, value);
+}
+
+namespace {
+
+// The "[manage.balance.N]" section of an account without a firm, or "".
+std::string BalanceSection(const DemoData& d, const std::string& account)
+{
+    for (const std::string& s : d.SectionsWithPrefix("manage.balance."))
+        if (d.Get(s, "account") == account && d.Get(s, "firm_code").empty())
+            return s;
+    return std::string();
+}
+
+bool IsRecordOf(const std::vector<std::string>& record, const std::string& currency, const std::string& side)
+{
+    return record.size() == 3 && record[0] == currency && record[2] == side;
+}
+
+} // namespace
+
+std::optional<long long> ManageState::Balance(const std::string& account, const std::string& currency,
+                                              const std::string& side) const
+{
+    const std::shared_ptr<const DemoData> d = Current();
+    const std::string section = d && !account.empty() ? BalanceSection(*d, account) : std::string();
+    if (section.empty())
+        return std::nullopt;
+    for (const std::string& item : Split(d->Get(section, "records"), ';'))
+        if (const std::vector<std::string> record = Split(item, '|'); IsRecordOf(record, currency, side))
+            return std::atoll(record[1].c_str());
+    return std::nullopt;
+}
+
+void ManageState::MoveBalance(const std::string& account, const std::string& currency, const std::string& side,
+                              long long by)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (!m_current || account.empty())
+        return;
+    std::string section = BalanceSection(*m_current, account);
+    std::vector<std::string> items;
+    bool moved = false;
+    if (!section.empty()) {
+        for (std::string item : Split(m_current->Get(section, "records"), ';')) {
+            if (const std::vector<std::string> record = Split(item, '|'); IsRecordOf(record, currency, side) && !moved) {
+                item = currency + "|" + std::to_string(std::atoll(record[1].c_str()) + by) + "|" + side;
+                moved = true;
+            }
+            if (!item.empty())
+                items.push_back(item);
+        }
+    } else {
+        section = "manage.balance." + account;
+        SetLocked(section, "account", account);
+    }
+    if (!moved)
+        items.push_back(currency + "|" + std::to_string(by) + "|" + side);
+    std::string records;
+    for (const std::string& item : items)
+        records += (records.empty() ? "" : ";") + item;
+    SetLocked(section, "records", records);
 }
 
 void ManageState::SetClock(PaceClock& clock)
@@ -218,7 +287,7 @@ PaceClock& ManageState::Clock() const
 void ManageState::Reset()
 {
     std::lock_guard<std::mutex> g(m_lock);
-    m_current = m_loaded ? Overlaid(*m_loaded) : nullptr;
+    m_current = m_loaded ? Overlaid(m_loaded) : nullptr;
 }
 
 std::string ManageState::CustomerByNumber(const std::string& customerNo) const

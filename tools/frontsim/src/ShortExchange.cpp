@@ -5,6 +5,27 @@
 
 namespace frontsim {
 
+namespace {
+
+thread_local const ShortRequest* t_current = nullptr;
+
+} // namespace
+
+const ShortRequest* CurrentRequest()
+{
+    return t_current;
+}
+
+RequestScope::RequestScope(const ShortRequest& rq) : m_previous(t_current)
+{
+    t_current = &rq;
+}
+
+RequestScope::~RequestScope()
+{
+    t_current = m_previous;
+}
+
 const char* RouteName(ERoute route)
 {
     switch (route) {

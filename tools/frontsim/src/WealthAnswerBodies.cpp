@@ -240,12 +240,11 @@ std::string WealthAnswers::Answer(const std::string& key, const std::string& req
         const std::string side = F(req, 103, 1);
         if (amount > p->quota)
             return refuse("YY2002");
-        long long& balance = BalanceRef(p->currency, side);
-        if (amount > balance)
+        if (amount > Available(p->currency, side))
             return refuse("YY2003");
         if (std::atoi(p->risk.c_str()) > std::atoi(m_risk.c_str()) && F(req, 106, 2) != "01")
             return refuse("YY2004");
-        balance -= amount;
+        MoveBalance(p->currency, side, -amount);
         const_cast<Product*>(p)->quota -= amount;
         const std::string serial = NextSerial();
         Holding h{"H" + serial.substr(1), std::to_string(1000 + m_serial), p->code, p->currency,
@@ -261,10 +260,9 @@ std::string WealthAnswers::Answer(const std::string& key, const std::string& req
         if (!h || h->product != F(req, 53, 10))
             return refuse("YY2006");
         const long long amount = Num(F(req, 18, 15));
-        long long& balance = BalanceRef(h->currency, h->side);
-        if (amount > balance)
+        if (amount > Available(h->currency, h->side))
             return refuse("YY2003");
-        balance -= amount;
+        MoveBalance(h->currency, h->side, -amount);
         h->amount += amount;
         const std::string serial = NextSerial();
         AddTransaction("MR0000", h->product, amount, time);
@@ -292,7 +290,7 @@ std::string WealthAnswers::Answer(const std::string& key, const std::string& req
             return refuse("YY2007");
         Holding* h = FindHolding(it->holdingAccount, it->orderNo);
         if (key == "B006") {
-            BalanceRef(it->currency, it->side) += it->amount;
+            MoveBalance(it->currency, it->side, it->amount);
             if (h)
                 h->amount -= it->amount;
             m_holdings.erase(std::remove_if(m_holdings.begin(), m_holdings.end(),

@@ -164,6 +164,9 @@ long long WealthAnswers::Balance(const std::string& account, const std::string& 
                                  const std::string& side) const
 {
     std::lock_guard<std::mutex> g(m_lock);
+    if (m_manage)
+        if (const std::optional<long long> shown = m_manage->Balance(account, currency, side))
+            return *shown;
     const auto a = m_balances.find(account);
     if (a == m_balances.end())
         return 0;
@@ -214,9 +217,29 @@ WealthAnswers::Holding* WealthAnswers::FindHolding(const std::string& account, c
     return nullptr;
 }
 
-long long& WealthAnswers::BalanceRef(const std::string& currency, const std::string& side)
+long long WealthAnswers::Available(const std::string& currency, const std::string& side)
 {
-    return m_balances[m_settle][currency + "." + CashRemitOf(currency, side)];
+    const std::string cashRemit = CashRemitOf(currency, side);
+    if (m_manage)
+        if (const std::optional<long long> shown = m_manage->Balance(m_settle, currency, cashRemit))
+            return *shown;
+    return m_balances[m_settle][currency + "." + cashRemit];
+}
+
+void WealthAnswers::MoveBalance(const std::string& currency, const std::string& side, long long by)
+{
+    const std::string cashRemit = CashRemitOf(currency, side);
+    if (m_manage && m_manage->Balance(m_settle, currency, cashRemit)) {
+        m_manage->MoveBalance(m_settle, currency, cashRemit, by);
+        return;
+    }
+    m_balances[m_settle][currency + "." + cashRemit] += by;
+}
+
+void WealthAnswers::SetManage(std::shared_ptr<ManageState> manage)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_manage = std::move(manage);
 }
 
 std::string WealthAnswers::NextSerial()
@@ -317,11 +340,13 @@ void WealthAnswers::AnswerD002(const ShortRequest& rq, ShortAnswer& a)
     a.SetReturnCode("000000");
 }
 
-std::shared_ptr<WealthAnswers> RegisterWealthAnswers(HandlerTable& table, std::shared_ptr<const DemoData> data)
+std::shared_ptr<WealthAnswers> RegisterWealthAnswers(HandlerTable& table, std::shared_ptr<const DemoData> data,
+                                                     std::shared_ptr<ManageState> manage)
 {
     if (!data)
         return nullptr;
     auto answers = std::make_shared<WealthAnswers>(*data);
+    answers->SetManage(std::move(manage));
     answers->Register(table);
     // The settlement balances: the management answers' D002 when they give
     // one, else the wealth-management side's.

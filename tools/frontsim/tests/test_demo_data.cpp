@@ -58,7 +58,7 @@ TEST(DemoDataLoad, SectionsKeysAndGbkValues)
     EXPECT_FALSE(d.Has("bank", "user_id"));
 
     EXPECT_EQ(d.Load("/nonexistent/demo.ini"), -1);
-    EXPECT_EQ(d.Error(), "cannot read the demo data /nonexistent/demo.ini");
+    EXPECT_EQ(d.Error(), "cannot read the demo data /nonexistent/demo.ini: No such file or directory");
     EXPECT_EQ(d.Get("bank", "bank_no"), "0001") << "a refused load keeps the data";
 }
 
@@ -129,6 +129,64 @@ TEST(DemoDataLoad, RefusesWhatIsNotTextNamingTheLine)
     EXPECT_EQ(d.Load(path), -1);
     EXPECT_EQ(d.Error(), "the demo data " + path + ", line 3: a NUL byte (not a text file)");
     std::filesystem::remove(path);
+}
+
+// A file that cannot be read is named with the system's reason.  A file
+// without read permission stops only a user who is not root; the process's
+// own memory file reads as an input/output error for anyone.
+TEST(DemoDataLoad, SaysWhyAFileCannotBeRead)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("frontsim-unreadable-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string locked = (folder / "locked.ini").string();
+    std::ofstream(locked) << "[s]\nk=v\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {(folder / "missing.ini").string(), "No such file or directory"},
+        {folder.string(), "Is a directory"},
+        {"/proc/self/mem", "Input/output error"},
+    };
+    if (::geteuid() != 0)
+        cases.push_back({locked, "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        DemoData d;
+        EXPECT_EQ(d.Load(c.path), -1);
+        EXPECT_EQ(d.Error(), "cannot read the demo data " + c.path + ": " + c.reason);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A layer over a data set reads through to it and keeps its own changes;
+// copying the layer copies only them.
+TEST(DemoDataLayer, ReadsThroughAndKeepsItsOwnChanges)
+{
+    auto base = std::make_shared<DemoData>();
+    ASSERT_EQ(base->LoadText("[a]\nk1=1\nk2=2\n[b]\nx=1\n"), 0);
+    const auto layer = DemoData::Over(base);
+    layer->Set("A", "K2", "changed");
+    layer->Set("a", "k3", "new");
+    layer->Set("c", "y", "v");
+    EXPECT_EQ(layer->Get("a", "k1"), "1");
+    EXPECT_EQ(layer->Get("a", "k2"), "changed");
+    EXPECT_EQ(layer->Get("b", "x"), "1");
+    EXPECT_TRUE(layer->Has("c", "y"));
+    EXPECT_EQ(layer->Keys("a"), (std::vector<std::string>{"k1", "k2", "k3"})) << "the base's order, new keys after";
+    EXPECT_EQ(layer->Sections(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(layer->SectionsWithPrefix("A"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(base->Get("a", "k2"), "2") << "the base is never written";
+    EXPECT_FALSE(base->Has("c", "y"));
+
+    DemoData copy = *layer;
+    copy.Set("a", "k1", "copy");
+    EXPECT_EQ(copy.Get("a", "k1"), "copy");
+    EXPECT_EQ(layer->Get("a", "k1"), "1");
+    EXPECT_EQ(copy.Get("a", "k2"), "changed");
 }
 
 // The front end reads its data file once, however many parts take from it.

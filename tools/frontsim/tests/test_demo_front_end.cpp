@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,11 +35,16 @@ struct Front {
 
     Front() { EXPECT_EQ(front.Load(), ""); }
 
+    // The user id that request heads carry (blank: none), as the client that
+    // sends them keeps it.
+    std::string headUser;
+
     ShortAnswer Ask(const char* key, const std::function<void(CTradePacket&)>& fill)
     {
         ShortRequest rq;
         tagReqHead h{};
         std::memcpy(h.commandKey, key, 4);
+        std::memcpy(h.userIdField, headUser.data(), std::min(headUser.size(), sizeof h.userIdField - 1));
         rq.packet.SetHeader(h);
         fill(rq.packet);
         ShortAnswer a;
@@ -382,6 +388,98 @@ TEST(DemoFrontEndMargin, ANewGoldCustomerTransfersFromTheSignedCard)
     };
     EXPECT_EQ(tradingPassword("C000000002"), "000000");
     EXPECT_EQ(tradingPassword("C000000004"), "YY4940");
+}
+
+// Two customers logged in at once: every answer is that of the customer the
+// request head names (the bank user id, or the gold one after the gold
+// login), whoever logged in last; one customer's transfer moves neither the
+// other's margin nor the other's card.
+TEST(DemoFrontEndCustomers, EachRequestGetsTheStateOfItsSender)
+{
+    Front f;
+    f.headUser = "demo01";
+    f.LogIn("demo01");
+    f.headUser = "demo02";
+    f.LogIn("demo02");
+    const std::string card02 = "6222020200556677889";
+    ASSERT_EQ(f.AskBank("E010", 542, {{200, card02}, {345, "10"}, {347, "110101198502023456"}}).substr(6, 6),
+              "000000");
+
+    struct Customer {
+        const char* headUser;   // the gold user id of its gold login
+        const char* name;
+        const char* card;
+    };
+    const Customer one{"HJ00000001", "张三", "6222020200112233445"};
+    const Customer two{"HJ56677889", "李四", "6222020200556677889"};
+    auto canGet = [&](const Customer& c) {
+        f.headUser = c.headUser;
+        return std::atof(f.Param(f.Ask("1020", [](CTradePacket& p) { p.AddParameter("oper_flag", 1); }),
+                                 "f_can_get_bal").c_str());
+    };
+    auto settlement = [&](const Customer& c) {
+        f.headUser = c.headUser;
+        return f.AskBank("D002", 240, {{200, c.card}}).substr(236, 19);
+    };
+    for (const Customer* c : {&one, &two}) {
+        SCOPED_TRACE(c->name);
+        f.headUser = c->headUser;
+        EXPECT_EQ(f.Slip("TH20261210001").at(4), c->name);
+        const ShortAnswer login = f.Ask("8001", [](CTradePacket& p) { p.AddParameter("is_down_para", "0"); });
+        EXPECT_EQ(f.Param(login, "user_name"), c->name);
+        EXPECT_EQ(f.Param(f.Ask("1020", [](CTradePacket& p) { p.AddParameter("oper_flag", 1); }), "c_cust_abbr"),
+                  c->name);
+    }
+
+    const double oneBefore = canGet(one), twoBefore = canGet(two);
+    f.headUser = two.headUser;
+    ASSERT_EQ(f.AskBank("E013", 248, {{200, two.card}, {232, "100000"}, {247, "1"}}).substr(6, 6), "000000");
+    EXPECT_NEAR(canGet(two) - twoBefore, 1000.00, 0.001);
+    EXPECT_NEAR(canGet(one), oneBefore, 0.001) << "the other customer's margin stays";
+    EXPECT_EQ(settlement(two), "RMB4900000        C");
+    EXPECT_EQ(settlement(one), "RMB12345678       C");
+
+    f.headUser = one.headUser;
+    ASSERT_EQ(f.AskBank("E013", 248, {{200, one.card}, {232, "250000"}, {247, "1"}}).substr(6, 6), "000000");
+    EXPECT_NEAR(canGet(one) - oneBefore, 2500.00, 0.001);
+    EXPECT_NEAR(canGet(two) - twoBefore, 1000.00, 0.001);
+    EXPECT_EQ(f.front.Account().MarginDelta(), 100000) << "outside a request: the last login's, demo02's";
+
+    // A matched buy takes from its customer's available funds only.
+    auto canUse = [&](const Customer& c) {
+        f.headUser = c.headUser;
+        return std::atof(f.Param(f.Ask("1020", [](CTradePacket& p) { p.AddParameter("oper_flag", 1); }),
+                                 "f_can_use_bal").c_str());
+    };
+    const double oneFunds = canUse(one), twoFunds = canUse(two);
+    f.headUser = one.headUser;
+    const double quoted = *f.front.Quotations().LastPrice("Au(T+D)");
+    f.Order("4041", "b", quoted + 10.0, 1);   // above the board: matched at once
+    EXPECT_NEAR(oneFunds - canUse(one), quoted, 0.006);
+    EXPECT_NEAR(canUse(two), twoFunds, 0.006);
+}
+
+// A wealth purchase takes its amount from the settlement balance that the
+// pages show (D002), as a fund purchase does; a cancellation gives it back.
+TEST(DemoFrontEndCustomers, AWealthPurchaseLowersTheSettlementBalance)
+{
+    Front f;
+    f.headUser = "demo01";
+    f.LogIn("demo01");
+    const std::string card = "6222020200112233445";
+    auto settlement = [&] { return f.AskBank("D002", 240, {{200, card}}).substr(236, 19); };
+    auto buy = [&](const char* amount) {
+        return f.AskBank("B003", 328, {{200, "112026001"}, {288, amount}, {303, "C"}, {306, "01"}});
+    };
+    EXPECT_EQ(settlement(), "RMB12345678       C");
+    ASSERT_EQ(buy("1000000").substr(6, 6), "000000");
+    const std::string second = buy("1000000");
+    ASSERT_EQ(second.substr(6, 6), "000000");
+    EXPECT_EQ(settlement(), "RMB10345678       C");   // 123,456.78 - 2 x 10,000.00
+    EXPECT_EQ(buy("10345679").substr(6, 6), "YY2003") << "more than the balance shown";
+
+    ASSERT_EQ(f.AskBank("B006", 226, {{200, second.substr(200, 14)}, {214, "01"}}).substr(6, 6), "000000");
+    EXPECT_EQ(settlement(), "RMB11345678       C");
 }
 
 // Waits (with a generous ceiling) until the count reaches `want`.

@@ -81,6 +81,43 @@ TEST(FrontSimConfig, NodesPointAtTheListenersAndOverridesApply)
     X509_free(cert);
 }
 
+// Config.ini holds the route keys: only its owner may read it, however it
+// was before, and the folders made on the way to it (and to the working
+// folder) are the owner's only; a folder that was there keeps its mode.
+TEST(FrontSimConfig, OwnerOnlyFileAndFolders)
+{
+    namespace fs = std::filesystem;
+    const mode_t oldMask = ::umask(022);
+    const fs::path base = fs::temp_directory_path() / ("frontsim-modes-" + std::to_string(::getpid()));
+    fs::create_directories(base);
+    fs::permissions(base, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+    const auto ownerOnly = fs::perms::owner_all;
+    const auto ownerReadWrite = fs::perms::owner_read | fs::perms::owner_write;
+    {
+        FrontSim sim((base / "work" / "here").string());
+        ASSERT_EQ(sim.Start(), 0);
+        EXPECT_EQ(mode(base / "work"), ownerOnly);
+        EXPECT_EQ(mode(base / "work" / "here"), ownerOnly);
+
+        const fs::path app = base / "app" / "inner";
+        ASSERT_EQ(sim.WriteConfig(app.string()), 0);
+        EXPECT_EQ(mode(base / "app"), ownerOnly);
+        EXPECT_EQ(mode(app), ownerOnly);
+        EXPECT_EQ(mode(app / "Config.ini"), ownerReadWrite);
+        EXPECT_NE(mode(base), ownerOnly) << "a folder that was there keeps its mode";
+
+        fs::permissions(app / "Config.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                fs::perms::others_read);
+        ASSERT_EQ(sim.WriteConfig(app.string()), 0);
+        EXPECT_EQ(mode(app / "Config.ini"), ownerReadWrite) << "written again, it is the owner's again";
+        sim.Stop();
+    }
+    fs::remove_all(base);
+    ::umask(oldMask);
+}
+
 TEST(FrontSimProgram, PrintsItsPortsWritesConfigAndStopsOnSigterm)
 {
     const std::string app = std::filesystem::temp_directory_path() / ("frontsim-prog-" + std::to_string(::getpid()));

@@ -23,21 +23,30 @@
 //   Get(section, key, def)      the GBK value, or def when missing
 //   Has(section, key)
 //   Set(section, key, value)    replaces or adds a value (GBK), adding the
-//                               section at the end when it is missing; for
-//                               the copies the front end's state keeps
+//                               section at the end when it is missing
+// Over(base) makes an empty data set laid over `base`: reads see its own
+// values first, then the base's (sections and keys in the base's order, its
+// own new ones after them); Set writes only its own.  Copying such a data
+// set copies its own values and shares the base, so the front end's state
+// keeps what changed without copying the whole data set.
 // The management answers use "[bank]" and "[customer.NNN]" with their
 // "[customer.NNN.signup.M]" sections (ManageAnswers.h describes the keys).
 //
 // Load reads the file once (any readable file but a folder: a regular file
 // or a pipe) and returns 0, or -1 with Error() saying why ("frontsim: " is
-// not included): it cannot be read, it is larger than kMaxBytes (a regular
-// file is refused before any byte is read), or it is not text -- a NUL
+// not included): it cannot be read ("cannot read the demo data <path>: "
+// and the system's reason), it is larger than kMaxBytes (a regular file is
+// refused before any byte is read), or it is not text -- a NUL
 // byte, a control character other than tab and line breaks, or a byte
 // sequence that is not UTF-8, each named with the file and its line.  A
 // refused load keeps what was loaded before; an accepted one replaces it.
 // LoadText parses a UTF-8 text from memory (tests) with the same rules.
 // FilesRead counts the data files this process has read, so that tests can
 // tell how often a file is read.
+//
+// Storage: the names and values live in one buffer, the sections and keys
+// in flat tables with open-addressing indexes, so a data set takes a small
+// multiple of its file's size and loads in time linear in it.
 //
 // Threading: load once, then share it read-only (const) with any thread.
 #pragma once
@@ -46,8 +55,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace frontsim {
@@ -60,6 +67,7 @@ public:
     // A data set is a few dozen kilobytes; a file past this is a mistake.
     static constexpr std::uintmax_t kMaxBytes = 16u << 20;
     static unsigned FilesRead();
+    static std::shared_ptr<DemoData> Over(std::shared_ptr<const DemoData> base);
 
     int Load(const std::string& path);
     int LoadText(std::string_view utf8Text);
@@ -73,17 +81,49 @@ public:
     void Set(const std::string& section, const std::string& key, const std::string& value);
 
 private:
-    struct Section {
-        std::string name;
-        std::vector<std::pair<std::string, std::string>> values;
-        std::unordered_map<std::string, std::size_t> index;   // lower-case key -> position in values
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    struct Span {
+        std::uint32_t off = 0, len = 0;
     };
-    int Parse(std::string_view text, const std::string& origin);
-    const Section* Find(const std::string& name) const;
-    std::size_t Add(const std::string& name);   // the position of the section, added when missing
+    struct Section {
+        Span name;
+        std::uint32_t hash = 0;
+        std::uint32_t first = kNone, last = kNone;   // its keys, chained in order
+    };
+    struct Entry {
+        Span key, value;
+        std::uint32_t hash = 0;
+        std::uint32_t section = 0;
+        std::uint32_t next = kNone;
+    };
+    // What a layer holds on its own.
+    struct Table {
+        std::string pool;   // every name and value, back to back
+        std::vector<Section> sections;
+        std::vector<Entry> entries;
+        std::vector<std::uint32_t> sectionSlots;   // position + 1, 0 free
+        std::vector<std::uint32_t> entrySlots;
 
-    std::vector<Section> m_sections;
-    std::unordered_map<std::string, std::size_t> m_index;   // lower-case name -> position in m_sections
+        std::string_view View(Span s) const { return std::string_view(pool).substr(s.off, s.len); }
+        Span Keep(std::string_view text);
+        std::uint32_t FindSection(std::string_view name, std::uint32_t hash) const;
+        std::uint32_t FindEntry(std::uint32_t section, std::string_view key, std::uint32_t hash) const;
+        std::uint32_t AddSection(std::string_view name);   // its position (the one there when named before)
+        // The entry of the key in the section, added (with an empty value) when
+        // missing; `added` says which.
+        std::uint32_t AddEntry(std::uint32_t section, std::string_view key, bool& added);
+        void Grow(std::vector<std::uint32_t>& slots, bool ofSections);
+        // Room for that many sections and keys (the indexes empty: call first).
+        void Reserve(std::size_t sectionCount, std::size_t entryCount);
+    };
+
+    int Parse(std::string_view text, const std::string& origin);
+    void SectionNames(std::string_view prefix, std::vector<std::string>& out) const;
+    bool HasSection(std::string_view name) const;
+    const Entry* FindOwn(std::string_view section, std::string_view key) const;
+
+    Table m_own;
+    std::shared_ptr<const DemoData> m_base;
     std::string m_error;
 };
 

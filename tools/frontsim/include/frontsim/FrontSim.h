@@ -8,6 +8,10 @@
 // given, a fresh one under $TMPDIR (or /tmp) named "frontsim-XXXXXX" is made
 // and removed again by the destructor.  Stop ends every listener (idempotent).
 //
+// Folders that Start and WriteConfig make (the missing ones of the path)
+// are only for their owner (0700), and Config.ini, which holds the route
+// keys, is written readable by its owner only (0600).
+//
 // WriteConfig writes Config.ini and a copy of "server.crt" into an
 // application folder: section "[Info]" with "QUORIN.NETTIMEOUT" (10),
 // "LOGIN.bank_no" ("0001"), the route nodes "IFB1C" to "IFB6C" (ip, port,
@@ -32,11 +36,22 @@
 // before UseDemoData); Custody() is the custody answers' state (balances and
 // transfers, reset by ResetKnobs); DemoData::Default() is the data
 // set of the source tree.  DemoUsersText lists its customers, one line each:
-// "<user id> <password> <trading password> <name>" (names as UTF-8).
+// "<user id> <password> <trading password> <name>" (names as UTF-8; a byte
+// of a value that is no printing character, a tab, shows as "?"), and
+// DemoUserLines(data) is the same list of a data set with "user " before
+// each line, as the frontsim program prints it.
 //
-// LoggedIn() names the customer of the last accepted management login
-// (name, bank_account and user_id of its section); empty before one, and again after
-// ResetKnobs.
+// LoggedIn() names the customer who sent the request being answered on
+// this thread (CurrentRequest): the customer whose user_id, or whose gold
+// sign-up's user id ("extra" of its "1101" sign-up), is the request head's
+// user id.  Outside a request, or for a head that names no customer, the
+// customer of the last accepted management login.  Name, bank_account and
+// user_id of its section; empty when there is none (before a login, and
+// again after ResetKnobs).  CustomerOfUser is that look-up: the customer
+// section of a bank or gold user id, or "".
+//
+// Each customer keeps its own state: answers that change balances key them
+// by the customer or by the customer's accounts.
 //
 // SetClock gives the management answers their calendar (the sign-up dates,
 // the risk assessment's time and expiry; Pacer.h); the real one by default.
@@ -69,6 +84,9 @@
 #include <string>
 
 namespace frontsim {
+
+std::string CustomerOfUser(const DemoData& d, const std::string& userId);
+std::string DemoUserLines(const DemoData& d);
 
 class FrontSim {
 public:

@@ -19,6 +19,10 @@
 //   the margin balances come from [gold.trade.customer] (f_curr_bal,
 //   f_can_use_bal, f_can_get_bal), like the trading side's answer.
 //
+// Each customer (the customer source's id; the source names the customer
+// who sent the request) has a margin of its own: a transfer moves that
+// customer's margin balances and no other's.
+//
 // Transfers: an account other than a settlement account is refused
 // ("HJ0001", "账号不存在"); the settlement accounts are the data set's and,
 // with SetManage, the account of the gold sign-up ("1101") of the customer
@@ -91,7 +95,8 @@ public:
     void Fail(const std::string& key);
 
     std::vector<std::string> Requests(const std::string& key) const;
-    // Margin balance moved so far, in hundredths (deposits positive).
+    // Margin balance moved so far by the customer the source names now (the
+    // last login outside a request), in hundredths (deposits positive).
     long long MarginDelta() const;
     int TodayRows() const;
 
@@ -112,6 +117,7 @@ private:
     std::string Row(const FlowRow& r) const;
     long long Hundredths(const std::string& key) const;
     bool IsSettlementAccount(const std::string& account) const;
+    std::string CustomerId() const;
     long long Settlement(const std::string& account) const;
     void MoveSettlement(const std::string& account, long long by);
 
@@ -120,7 +126,7 @@ private:
     std::vector<FlowRow> m_today;
     std::vector<FlowRow> m_history;
     long long m_settle = 0;   // the data set's account, without a management state
-    long long m_delta = 0;
+    std::map<std::string, long long> m_deltas;   // user id of the customer -> margin moved
     int m_serial = 0;
     std::shared_ptr<ManageState> m_manage;
     PaceClock* m_clock;

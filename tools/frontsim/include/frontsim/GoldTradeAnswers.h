@@ -25,8 +25,10 @@
 //                          (the same customer's)
 //
 // The day's book: the orders and matches of each customer and day.  The
-// customer is the customer source's user id (SetCustomer; the management
-// login), or the data set's customer without one; the day and the times
+// customer is the customer source's user id (SetCustomer: the customer who
+// sent the request, else the last management login), or the data set's
+// customer without one; a matched buy lowers that customer's available
+// funds ("f_can_use_bal" of "1020") and no other's; the day and the times
 // come from the clock (SetClock; the real one by default).  The data set's
 // day trades open the data set's customer's book on the first day the book
 // is read.  DayTrades() gives the current customer's orders of today, each
@@ -128,6 +130,8 @@ public:
     std::vector<Order> Orders() const;
     int CancelRequests() const;
     std::vector<std::string> CancelledNumbers() const;
+    // A value of "1020" for the current customer (the available funds less
+    // what its matched buys took).
     std::string CustomerValue(const std::string& key) const;
 
 private:
@@ -166,6 +170,7 @@ private:
     void Close(const std::string& orderNo);
     void Number(Order& order);
     static CBroadcastPacket MatchReturn(const DayMatch& m);
+    std::string CustomerField(const std::string& key) const;
 
     BroadcastServer& m_server;
     mutable std::mutex m_lock;   // everything below
@@ -173,6 +178,7 @@ private:
     Data m_data;
     std::vector<Order> m_orders;
     std::vector<std::string> m_cancelled;
+    std::map<std::string, double> m_spent;   // owner (user id) -> what its matched buys took
     std::vector<CBroadcastPacket> m_held;
     std::string m_refuseOrderCode, m_refuseOrderMsg;
     std::string m_refuseCustomerCode, m_refuseCustomerMsg;

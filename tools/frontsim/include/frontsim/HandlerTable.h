@@ -33,7 +33,8 @@ public:
     void ClearScripts();
     void ClearAll();
     // The handler for `key`: script, business handler or fallback (may be
-    // empty when no fallback is set).
+    // empty when no fallback is set); the request it is called with is the
+    // thread's CurrentRequest for the call.
     Handler Find(const std::string& key) const;
 
 private:

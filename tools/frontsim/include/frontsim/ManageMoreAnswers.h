@@ -6,8 +6,10 @@
 //
 // ManageState keeps the current data set: at the start (and after Reset) the
 // loaded one, with each "[manage.customer.NNN]" section's keys laid over its
-// "[customer.NNN]" (risk_time, risk_rating, risk_text ...).  Set(section,
-// key, value) changes the current copy for the answers that follow; tests
+// "[customer.NNN]" (risk_time, risk_rating, risk_text ...).  The current data
+// set is a layer over the loaded one (DemoData::Over) that holds only what
+// changed, so neither a start nor a write copies the data set.  Set(section,
+// key, value) changes the current data set for the answers that follow; tests
 // use it for fault knobs too (a customer's "answer.<KEY>" value
 // "<code>|<message>" refuses that key, ManageAnswers.h).  Current() gives the
 // copy to read.
@@ -46,6 +48,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace frontsim {
@@ -60,11 +63,21 @@ public:
     void SetClock(PaceClock& clock);
     PaceClock& Clock() const;
     void Reset();
+    // The settlement balance that "D002" answers for an account without a
+    // firm: the record of that currency and side ("C" cash, "R" remittance)
+    // in hundredths; none when the account or the record is missing.
+    std::optional<long long> Balance(const std::string& account, const std::string& currency,
+                                     const std::string& side) const;
+    // Moves that record by `by` in one step, adding the record (and the
+    // account's section) when missing.
+    void MoveBalance(const std::string& account, const std::string& currency, const std::string& side,
+                     long long by);
     // The customer section whose customer_no is `customerNo`, or "".
     std::string CustomerByNumber(const std::string& customerNo) const;
 
 private:
-    static std::shared_ptr<const DemoData> Overlaid(const DemoData& data);
+    static std::shared_ptr<const DemoData> Overlaid(const std::shared_ptr<const DemoData>& data);
+    void SetLocked(const std::string& section, const std::string& key, const std::string& value);
 
     mutable std::mutex m_lock;
     std::shared_ptr<const DemoData> m_loaded;

@@ -13,6 +13,12 @@
 // fault.  SetReturnCode writes the header's return code, blank-padded to its
 // 10 places.
 //
+// CurrentRequest: the request that a handler on this thread is answering
+// (null outside one).  HandlerTable::Find hands out handlers that set it for
+// the call (RequestScope), so answers that depend on who sent a request --
+// the customer named by the request head's user id -- can ask for it
+// without every handler passing the request down.
+//
 // Faults (Fault::kind):
 //   Garbage        60 bytes that are no frame, then close
 //   CutFrame       the first half of the answer frame, then close
@@ -75,6 +81,19 @@ struct ShortRequest {
 
     std::string CommandKey() const { return packet.GetCmdID(); }
     tagReqHead Head() const;
+};
+
+const ShortRequest* CurrentRequest();
+
+class RequestScope {
+public:
+    explicit RequestScope(const ShortRequest& rq);
+    RequestScope(const RequestScope&) = delete;
+    RequestScope& operator=(const RequestScope&) = delete;
+    ~RequestScope();
+
+private:
+    const ShortRequest* m_previous;
 };
 
 struct ShortAnswer {

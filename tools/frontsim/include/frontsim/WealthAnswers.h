@@ -30,6 +30,12 @@
 //   B013            the balances move to the new account, which becomes the
 //                   customer's settlement account; "YY2008" when the old
 //                   account is not the current one.
+// Balances: with a management state (SetManage), a balance that the
+// management answers' D002 shows for the settlement account (its
+// "[manage.balance.N]" record of that currency and side) is the one the
+// orders check and move, so a purchase lowers what the pages show; a balance
+// it does not show is the wealth side's own ("[wealth.balances]").
+//
 // Today (for new transactions and their date range) is SetToday's value,
 // else the local date.
 //
@@ -42,6 +48,7 @@
 
 #include "frontsim/DemoData.h"
 #include "frontsim/HandlerTable.h"
+#include "frontsim/ManageMoreAnswers.h"
 
 #include <map>
 #include <memory>
@@ -71,6 +78,8 @@ public:
     void SetFault(const std::string& key, const Fault& fault);
     void ClearFaults();
     void SetToday(const std::string& yyyymmdd);
+    // The settlement balances the management answers' D002 shows (null: none).
+    void SetManage(std::shared_ptr<ManageState> manage);
 
     // State, for tests (hundredths).
     long long Balance(const std::string& account, const std::string& currency, const std::string& side) const;
@@ -104,7 +113,8 @@ private:
     std::string DateTimeOf(const Transaction& t) const;
     const Product* FindProduct(const std::string& code) const;
     Holding* FindHolding(const std::string& account, const std::string& orderNo);
-    long long& BalanceRef(const std::string& currency, const std::string& side);
+    long long Available(const std::string& currency, const std::string& side);
+    void MoveBalance(const std::string& currency, const std::string& side, long long by);
     std::string NextSerial();
     void AddTransaction(const std::string& type, const std::string& product, long long amount,
                         const std::string& time);
@@ -117,10 +127,12 @@ private:
     std::vector<Transaction> m_transactions;
     std::map<std::string, std::map<std::string, long long>> m_balances;   // account -> "RMB.C" -> hundredths
     std::map<std::string, Fault> m_faults;
+    std::shared_ptr<ManageState> m_manage;
     int m_serial = 0;
 };
 
-std::shared_ptr<WealthAnswers> RegisterWealthAnswers(HandlerTable& table, std::shared_ptr<const DemoData> data);
+std::shared_ptr<WealthAnswers> RegisterWealthAnswers(HandlerTable& table, std::shared_ptr<const DemoData> data,
+                                                     std::shared_ptr<ManageState> manage = nullptr);
 std::shared_ptr<WealthAnswers> WealthAnswersOf(const HandlerTable& table);
 
 } // namespace frontsim
