@@ -1,5 +1,8 @@
 #include "frontsim/DemoData.h"
 
+#include "frontsim/DemoDays.h"
+#include "frontsim/Pacer.h"
+
 #include "GbkText.h"
 
 #include <atomic>
@@ -314,8 +317,18 @@ std::string DemoData::Get(const std::string& section, const std::string& key, co
 {
     if (const Section* s = Find(section))
         if (const auto it = s->index.find(Lower(key)); it != s->index.end())
-            return s->values[it->second].second;
+            return Days(s->values[it->second].second);
     return def;
+}
+
+std::string DemoData::TradingDay() const
+{
+    return (m_clock ? *m_clock : PaceClock::Real()).Today();
+}
+
+std::string DemoData::Days(const std::string& text) const
+{
+    return text.find("{T") == std::string::npos ? text : ResolveDays(text, TradingDay());
 }
 
 bool DemoData::Has(const std::string& section, const std::string& key) const

@@ -425,7 +425,7 @@ void GoldTradeAnswers::Number(Order& o)
 {
     ++m_sequence;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "2026%04d01", m_sequence % 10000);
+    std::snprintf(buf, sizeof buf, "%.4s%04d01", m_clock->Today().c_str(), m_sequence % 10000);   // the year first
     o.localOrderNo = buf;
     std::snprintf(buf, sizeof buf, "E%06d", m_sequence);
     o.orderNo = buf;

@@ -25,6 +25,11 @@
 //   Set(section, key, value)    replaces or adds a value (GBK), adding the
 //                               section at the end when it is missing; for
 //                               the copies the front end's state keeps
+// Day marks: a value may name a day relative to the trading day ("{T}",
+// "{T-3}", "BS{T}000101"; DemoDays.h).  Get and Days give such a value with
+// every mark written as the day it names, read at the time of the call
+// against the trading day: the day of the clock that SetClock names, the
+// machine's date when none is set.  Keys and Sections are as written.
 // The management answers use "[bank]" and "[customer.NNN]" with their
 // "[customer.NNN.signup.M]" sections (ManageAnswers.h describes the keys).
 //
@@ -52,6 +57,8 @@
 
 namespace frontsim {
 
+class PaceClock;
+
 class DemoData {
 public:
     static std::string DefaultPath();
@@ -71,6 +78,11 @@ public:
     std::string Get(const std::string& section, const std::string& key, const std::string& def = std::string()) const;
     bool Has(const std::string& section, const std::string& key) const;
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // The clock whose day is the trading day (it must outlive the data).
+    void SetClock(PaceClock& clock) { m_clock = &clock; }
+    std::string TradingDay() const;
+    // The text with its day marks resolved against the trading day.
+    std::string Days(const std::string& text) const;
 
 private:
     struct Section {
@@ -85,6 +97,7 @@ private:
     std::vector<Section> m_sections;
     std::unordered_map<std::string, std::size_t> m_index;   // lower-case name -> position in m_sections
     std::string m_error;
+    PaceClock* m_clock = nullptr;
 };
 
 } // namespace frontsim
