@@ -323,7 +323,9 @@ std::string DemoData::Get(const std::string& section, const std::string& key, co
 
 std::string DemoData::TradingDay() const
 {
-    return (m_clock ? *m_clock : PaceClock::Real()).Today();
+    // Without a clock the data reads as written: its marks against the day
+    // the data set was written for, which is also where a manual clock starts.
+    return m_clock ? m_clock->Today() : std::string("20261214");
 }
 
 std::string DemoData::Days(const std::string& text) const

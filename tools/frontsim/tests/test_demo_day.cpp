@@ -157,6 +157,21 @@ TEST(DemoDay, TodayIsTheClocksDayEverywhereAndEarlierRowsComeBeforeIt)
         EXPECT_LT(d, day);
 }
 
+// Unpinned, as the shipped demo runs it: the machine's date.
+TEST(DemoDay, WithoutAClockOfItsOwnTheDemoRunsOnTheMachinesDate)
+{
+    DemoFrontEnd front{DemoFrontEnd::Options{true, std::string(), false, nullptr, std::string()}};
+    ASSERT_EQ(front.Load(), "");
+    for (int attempt = 0; attempt < 2; ++attempt) {   // the date may turn between the two readings
+        const std::string before = PaceClock::Real().Today();
+        const std::string quoted = Front::Param(front.Quotations().NextQuotation(0, false), "quoteDate");
+        if (before == PaceClock::Real().Today()) {
+            EXPECT_EQ(quoted, before);
+            break;
+        }
+    }
+}
+
 TEST(DemoDay, DayMarksNameDaysAroundTheTradingDay)
 {
     const struct {

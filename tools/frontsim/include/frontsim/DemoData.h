@@ -28,8 +28,11 @@
 // Day marks: a value may name a day relative to the trading day ("{T}",
 // "{T-3}", "BS{T}000101"; DemoDays.h).  Get and Days give such a value with
 // every mark written as the day it names, read at the time of the call
-// against the trading day: the day of the clock that SetClock names, the
-// machine's date when none is set.  Keys and Sections are as written.
+// against the trading day: the day of the clock that SetClock names.  Data
+// read apart from a front end (no clock set) reads as written, against
+// 2026-12-14, the day a ManualClock starts on; the demo front end sets its
+// clock, the machine's unless a test gives it a manual one.  Keys and
+// Sections are as written.
 // The management answers use "[bank]" and "[customer.NNN]" with their
 // "[customer.NNN.signup.M]" sections (ManageAnswers.h describes the keys).
 //
