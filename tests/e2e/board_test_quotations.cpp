@@ -15,6 +15,9 @@
 #include "frontsim/GoldBroadcaster.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 using namespace e2e;
@@ -147,6 +150,71 @@ TEST_F(BoardAgainstFrontEnd, CellsStatesAndDepthFollowTheGenerator)
         },
         kPatience));
     shellwin::WriteArtifact(&page, "gold_quotation_board_live");
+}
+
+// Contracts below their previous settlement: the change and its rate read
+// off the shown board as signed numbers; a fall too small for the rate's
+// two decimals shows an unsigned zero.
+TEST_F(BoardAgainstFrontEnd, AFallingContractShowsASignedChangeAndRate)
+{
+    ASSERT_TRUE(theHJTranHandler.Login());
+    frontsim::BroadcastServer& server = env.Sim().Broadcast();
+    ASSERT_EQ(theHJTranHandler.OpenQuotationChannel(), 0);
+    ASSERT_TRUE(server.WaitLoggedIn(1, kPatience));
+
+    ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1100, 220), nullptr, 0));
+    board = new CHJUpDlg;
+    ASSERT_TRUE(board->Create(CHJUpDlg::IDD, &page));
+    board->MoveWindow(0, 0, 1100, 220);
+    board->ShowWindow(SW_SHOW);
+    board->LoadBoard();
+    CGuiGridCtrl& grid = board->QuotationGrid();
+    ASSERT_GE(Pos(4), 4);    // previous settlement
+    ASSERT_GE(Pos(37), 4);   // change
+    ASSERT_GE(Pos(38), 4);   // its rate
+    const auto row = [&](const std::string& code) {
+        for (int r = 0; r < grid.GetItemCount(); ++r)
+            if (boardtest::Cell(grid, r, 1) == code)
+                return r;
+        return -1;
+    };
+
+    frontsim::GoldBroadcaster gen(server, Demo());
+    ASSERT_EQ(gen.Step(), static_cast<int>(gen.ContractCount()));
+    ASSERT_TRUE(wndtest::PumpUntil([&] { return RowsMatchCache(); }, kPatience));
+
+    const struct {
+        const char* code;
+        double fall;
+        const char* change;
+        const char* rate;
+    } cases[] = {
+        {"Au(T+D)", 0.72, "-0.72", nullptr},
+        {"Au99.99", 7.04, "-7.04", nullptr},
+        {"Au(T+5)", 0.01, "-0.01", "0.00"},
+        {"mAu(T+D)", 1.39, "-1.39", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int r = row(c.code);
+        ASSERT_GE(r, 0);
+        const double settle = std::atof(boardtest::Cell(grid, r, Pos(4)).c_str());
+        ASSERT_GT(settle, 100.0);
+        // The rate to two decimals, half away from zero, as the board shows it.
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "%.2f", -std::round(c.fall / settle * 10000) / 100);
+        const std::string expectedRate = c.rate ? c.rate : rate;
+        ASSERT_GT(gen.Quote(c.code, settle - c.fall), 0);
+        EXPECT_TRUE(wndtest::PumpUntil(
+            [&] {
+                return boardtest::Cell(grid, r, Pos(37)) == c.change &&
+                       boardtest::Cell(grid, r, Pos(38)) == expectedRate;
+            },
+            kPatience))
+            << boardtest::Cell(grid, r, Pos(37)) << " " << boardtest::Cell(grid, r, Pos(38)) << " want "
+            << c.change << " " << expectedRate;
+    }
+    shellwin::WriteArtifact(&page, "gold_quotation_board_falling");
 }
 
 } // namespace

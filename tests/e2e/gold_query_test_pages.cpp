@@ -329,7 +329,7 @@ TEST_F(GoldQueryPages, PagingStepsThroughTheAnswersPages)
         }
         EXPECT_EQ(pages.GetCurSel(), s.page - 1);
         EXPECT_EQ(page->Grid().GetItemCount(), s.rows);
-        EXPECT_EQ(Column(page->Grid(), matchNo).front(), frontsim::GoldQueryAnswers::Value("match_no", (s.page - 1) * 20));
+        EXPECT_EQ(Column(page->Grid(), matchNo).front(), frontsim::GoldQueryAnswers::Value("match_no", (s.page - 1) * 20, std::string()));
     }
 
     // A page chosen in the list is asked for at once.

@@ -1,5 +1,8 @@
 #include "frontsim/DemoData.h"
 
+#include "frontsim/DemoDays.h"
+#include "frontsim/Pacer.h"
+
 #include "GbkText.h"
 
 #include <atomic>
@@ -508,8 +511,22 @@ std::vector<std::string> DemoData::Keys(const std::string& section) const
 std::string DemoData::Get(const std::string& section, const std::string& key, const std::string& def) const
 {
     if (const Entry* e = FindOwn(section, key))
-        return std::string(m_own.View(e->value));
+        return Days(std::string(m_own.View(e->value)));
     return m_base ? m_base->Get(section, key, def) : def;
+}
+
+std::string DemoData::TradingDay() const
+{
+    // Without a clock the data reads as written: its marks against the day
+    // the data set was written for, which is also where a manual clock starts.
+    if (m_clock)
+        return m_clock->Today();
+    return m_base ? m_base->TradingDay() : std::string("20261214");
+}
+
+std::string DemoData::Days(const std::string& text) const
+{
+    return text.find("{T") == std::string::npos ? text : ResolveDays(text, TradingDay());
 }
 
 bool DemoData::Has(const std::string& section, const std::string& key) const

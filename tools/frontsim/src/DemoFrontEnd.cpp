@@ -18,6 +18,7 @@ std::string DemoFrontEnd::Load()
     if (data->Load(path) != 0)
         return data->Error();
     PaceClock& clock = Clock();
+    data->SetClock(clock);   // the data's days are the clock's
     m_sim.SetClock(clock);
     if (m_options.management)
         m_sim.UseDemoData(data);
@@ -43,6 +44,7 @@ std::string DemoFrontEnd::Load()
     m_trade = std::make_unique<GoldTradeAnswers>(m_sim.Broadcast());
     m_trading = m_trade->Load(*data);
     m_queries = std::make_unique<GoldQueryAnswers>();
+    m_queries->SetClock(clock);
     if (m_trading) {
         m_trade->SetQuotationSource(
             [this](const std::string& contract) { return m_broadcaster->LastPrice(contract); });

@@ -1,5 +1,6 @@
 #include "frontsim/FundAnswers.h"
 #include "frontsim/FixedFields.h"
+#include "frontsim/DemoDays.h"
 
 #include "frontsim/ShortExchange.h"
 
@@ -25,19 +26,6 @@ void PutNum(std::string& buf, std::size_t offset, std::size_t width, long long v
 long long Num(const std::string& s)
 {
     return std::atoll(s.c_str());
-}
-
-std::string AddDays(const std::string& yyyymmdd, int days)
-{
-    std::tm t{};
-    t.tm_year = static_cast<int>(Num(yyyymmdd.substr(0, 4))) - 1900;
-    t.tm_mon = static_cast<int>(Num(yyyymmdd.substr(4, 2))) - 1;
-    t.tm_mday = static_cast<int>(Num(yyyymmdd.substr(6, 2))) + days;
-    t.tm_hour = 12;
-    std::mktime(&t);
-    char out[48];   // room for any int the fields could hold
-    std::snprintf(out, sizeof out, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    return out;
 }
 
 struct Product {
@@ -198,7 +186,7 @@ void FundState::Reset()
                 x.date = date;
                 x.name = i % 3 == 2 ? "赎回" : "申购";
                 a.history.push_back(x);
-                date = AddDays(date, step);
+                date = DaysFrom(date, step);
             }
             impl->accounts.push_back(a);
         }

@@ -1,5 +1,6 @@
 #include "frontsim/GoldAccountAnswers.h"
 
+#include "frontsim/Amounts.h"
 #include "frontsim/FixedFields.h"
 #include "frontsim/ManageAnswers.h"
 
@@ -58,11 +59,7 @@ std::string Param(const ShortRequest& rq, const char* key)
 
 std::string Money(long long hundredths)
 {
-    char buf[40];
-    const long long whole = hundredths / 100;
-    const long long cents = (hundredths < 0 ? -hundredths : hundredths) % 100;
-    std::snprintf(buf, sizeof buf, "%s%lld.%02lld", hundredths < 0 && whole == 0 ? "-" : "", whole, cents);
-    return buf;
+    return ScaledText(hundredths, 2);
 }
 
 long long ParseHundredths(const std::string& text)

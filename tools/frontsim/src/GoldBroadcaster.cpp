@@ -1,5 +1,6 @@
 #include "frontsim/GoldBroadcaster.h"
 
+#include "frontsim/Amounts.h"
 #include "strutils.h"
 
 #include <algorithm>
@@ -13,10 +14,7 @@ namespace {
 
 std::string Money(std::int64_t thousandths)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld.%03lld", static_cast<long long>(thousandths / 1000),
-                  static_cast<long long>(thousandths % 1000));
-    return buf;
+    return ScaledText(thousandths, 3);
 }
 
 std::string WithLineBreaks(const std::string& text)
@@ -93,6 +91,26 @@ CBroadcastPacket GoldBroadcaster::NextQuotation(std::size_t index, bool zipped)
     if (c.last < 1000)
         c.last = 1000;
     c.volume += m_random() % 50;
+    return QuotationLocked(c, zipped);
+}
+
+int GoldBroadcaster::Quote(const std::string& contract, double last)
+{
+    CBroadcastPacket p;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        const auto c = std::find_if(m_contracts.begin(), m_contracts.end(),
+                                    [&](const Contract& k) { return k.code == contract; });
+        if (c == m_contracts.end())
+            return 0;
+        c->last = std::max<std::int64_t>(1000, std::llround(last * 1000));
+        p = QuotationLocked(*c, false);
+    }
+    return Push(p);
+}
+
+CBroadcastPacket GoldBroadcaster::QuotationLocked(Contract& c, bool zipped)
+{
     ++c.sequence;
     c.high = std::max(c.high, c.last);
     c.low = std::min(c.low, c.last);
@@ -101,9 +119,10 @@ CBroadcastPacket GoldBroadcaster::NextQuotation(std::size_t index, bool zipped)
     const std::int64_t change = c.last - c.lastSettle;
     if (change < 0)
         zipped = false;
-    const std::int64_t rate = c.lastSettle > 0 ? (change * 10000000 + (change >= 0 ? 1 : -1) * c.lastSettle / 2) /
-                                                      c.lastSettle
-                                              : 0;   // hundred-thousandths of a percent
+    // The rate in hundredths of a percent, rounded half away from zero: the
+    // precision the board shows, so a fall too small to show is a plain 0.
+    const std::int64_t rate =
+        c.lastSettle > 0 ? (change * 10000 + (change >= 0 ? 1 : -1) * c.lastSettle / 2) / c.lastSettle : 0;
     std::vector<std::pair<int, std::uint64_t>> items = {
         {0, static_cast<std::uint64_t>(c.lastSettle)}, {2, static_cast<std::uint64_t>(c.open)},
         {3, static_cast<std::uint64_t>(c.high)},       {4, static_cast<std::uint64_t>(c.low)},
@@ -120,7 +139,7 @@ CBroadcastPacket GoldBroadcaster::NextQuotation(std::size_t index, bool zipped)
     items.push_back({36, c.sequence * 1000});
     const int hhmmss = 93000 + (c.steps++ % 30);
     items.push_back({37, static_cast<std::uint64_t>(hhmmss)});
-    items.push_back({38, static_cast<std::uint64_t>(rate >= 0 ? rate : 0)});
+    items.push_back({38, static_cast<std::uint64_t>(rate >= 0 ? rate * 1000 : 0)});   // hundred-thousandths
     if (m_unknownFields)
         items.push_back({41 + static_cast<int>(m_random() % 23), 7});
 
@@ -141,9 +160,7 @@ CBroadcastPacket GoldBroadcaster::NextQuotation(std::size_t index, bool zipped)
     p.AddParameter("low", Money(c.low));
     p.AddParameter("last", Money(c.last));
     p.AddParameter("upDown", Money(change));
-    char rateText[32];
-    std::snprintf(rateText, sizeof rateText, "%.5f", static_cast<double>(rate) / 100000.0);
-    p.AddParameter("upDownRate", std::string(rateText));
+    p.AddParameter("upDownRate", ScaledText(rate, 2));
     for (int level = 0; level < 5; ++level) {
         const std::string n = std::to_string(level + 1);
         p.AddParameter("bid" + n, Money(c.last - 10 * (level + 1)));
@@ -219,7 +236,7 @@ int GoldBroadcaster::Order(const std::string& api, const std::string& orderNo, c
     p.AddParameter("orderNo", orderNo);
     p.AddParameter("instID", instID);
     p.AddParameter("buyOrSell", std::string("b"));
-    p.AddParameter("price", price);
+    p.AddParameter("price", DecimalText(price, 2));
     p.AddParameter("amount", amount);
     p.AddParameter("remainAmount", amount);
     p.AddParameter("status", std::string("o"));
@@ -235,7 +252,7 @@ int GoldBroadcaster::Match(const std::string& api, const std::string& matchNo, c
     p.AddParameter("orderNo", orderNo);
     p.AddParameter("instID", instID);
     p.AddParameter("buyOrSell", std::string("b"));
-    p.AddParameter("price", price);
+    p.AddParameter("price", DecimalText(price, 2));
     p.AddParameter("volume", volume);
     return Push(p);
 }

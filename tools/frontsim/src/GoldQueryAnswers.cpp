@@ -1,5 +1,8 @@
 #include "frontsim/GoldQueryAnswers.h"
 
+#include "frontsim/Amounts.h"
+#include "frontsim/DemoDays.h"
+
 #include "ArrayListMsg.h"
 
 #include <algorithm>
@@ -41,13 +44,13 @@ int GoldQueryAnswers::RowCount(const std::string& queryId)
     return it == RowCounts().end() ? 0 : it->second;
 }
 
-std::string GoldQueryAnswers::Value(const std::string& field, int row)
+std::string GoldQueryAnswers::Value(const std::string& field, int row, const std::string& today)
 {
     static const char* const kProducts[] = {"Au99.99", "Au(T+D)", "Ag(T+D)", "Au99.95"};
     static const char* const kExchCodes[] = {"4011", "4041", "4042", "4012", "4043"};
     const int n = row + 1;
     if (field == "exch_date" || field == "bk_plat_date" || field == "stor_date")
-        return Format("202612%02d", 1 + row % 11);
+        return DaysFrom(today, -(1 + row % 11));
     if (field == "accept_time" || field == "exch_time" || field == "e_exch_time" || field == "c_exch_time")
         return Format("0930%02d", row % 60);
     if (field == "prod_code")
@@ -79,16 +82,22 @@ std::string GoldQueryAnswers::Value(const std::string& field, int row)
     if (EndsWith(field, "_no"))
         return Format("2026%06d", n);
     if (EndsWith(field, "price"))
-        return Format("%d.50", 380 + n);
+        return ScaledText((380 + n) * 100 + 50, 2);
     if (EndsWith(field, "amount") || EndsWith(field, "_amt"))
         return Format("%d", n);
     // Money and anything else: an amount growing with the row.
-    return Format("%d.25", 1000 * n);
+    return ScaledText(std::int64_t{1000} * n * 100 + 25, 2);
 }
 
 void GoldQueryAnswers::Install(HandlerTable& handlers)
 {
     handlers.SetBusiness("6002", [this](const ShortRequest& r, ShortAnswer& a) { Answer(r, a); });
+}
+
+void GoldQueryAnswers::SetClock(PaceClock& clock)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_clock = &clock;
 }
 
 void GoldQueryAnswers::Reset()
@@ -183,13 +192,14 @@ void GoldQueryAnswers::Answer(const ShortRequest& req, ShortAnswer& a)
     ArrayListMsg asked;
     req.packet.GetParameterVal("alm_view_field", asked);
     const ArrayListMsg fields = asked.GetValue(0);
+    const std::string today = m_clock->Today();
     ArrayListMsg result;
     for (int r = (page - 1) * size; r < std::min(rows, page * size); ++r) {
         ArrayListMsg row;
         for (int f = 0; f < fields.size(); ++f) {
             const std::string field = fields.GetStringEx(f);
             if (!dayRows) {
-                row.AddValue(Value(field, r));
+                row.AddValue(Value(field, r, today));
                 continue;
             }
             const Row& values = (*dayRows)[static_cast<std::size_t>(r)];

@@ -1,5 +1,6 @@
 #include "frontsim/GoldRiskAnswers.h"
 
+#include "frontsim/Amounts.h"
 #include "frontsim/DemoData.h"
 #include "frontsim/FixedFields.h"
 
@@ -48,9 +49,7 @@ bool Within(const std::string& date, const std::string& from, const std::string&
 
 std::string Money(double value)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", value);
-    return buf;
+    return DecimalText(value, 2);
 }
 
 // The day `days` on from a "YYYYMMDD" day.

@@ -1,5 +1,6 @@
 #include "frontsim/GoldTradeAnswers.h"
 
+#include "frontsim/Amounts.h"
 #include "frontsim/DemoData.h"
 
 #include "ArrayListMsg.h"
@@ -86,9 +87,7 @@ std::string Param(const CTradePacket& p, const char* key)
 
 std::string Money(double v)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
+    return DecimalText(v, 2);
 }
 
 // The api names of an order: {order return, match return, cancel return}.
@@ -138,7 +137,7 @@ CBroadcastPacket OrderPacket(const Apis& apis, const GoldTradeAnswers::Order& o,
     p.AddParameter("offSetFlag", field("offset_flag"));
     p.AddParameter("applyDate", date);
     p.AddParameter("applyTime", time);
-    p.AddParameter("price", std::atof(field("entr_price").c_str()));
+    p.AddParameter("price", DecimalText(std::atof(field("entr_price").c_str()), 2));
     const int amount = std::atoi(field("entr_amount").c_str());
     p.AddParameter("amount", amount);
     p.AddParameter("remainAmount", remain);
@@ -159,9 +158,7 @@ bool Reaches(const std::string& bs, double limit, double quotation)
 
 std::string Price(double v)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
+    return DecimalText(v, 2);
 }
 
 } // namespace
@@ -441,7 +438,7 @@ void GoldTradeAnswers::Number(Order& o)
 {
     ++m_sequence;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "2026%04d01", m_sequence % 10000);
+    std::snprintf(buf, sizeof buf, "%.4s%04d01", m_clock->Today().c_str(), m_sequence % 10000);   // the year first
     o.localOrderNo = buf;
     std::snprintf(buf, sizeof buf, "E%06d", m_sequence);
     o.orderNo = buf;
@@ -517,7 +514,7 @@ CBroadcastPacket GoldTradeAnswers::MatchReturn(const DayMatch& m)
     p.AddParameter("middleFlag", std::string(field("deli_flag") == "2" ? "1" : "0"));
     p.AddParameter("matchDate", m.date);
     p.AddParameter("matchTime", m.time);
-    p.AddParameter("price", m.price);
+    p.AddParameter("price", DecimalText(m.price, 2));
     p.AddParameter("volume", m.volume);
     if (!m.localOrderNo.empty())
         p.AddParameter("localOrderNo", m.localOrderNo);

@@ -62,7 +62,7 @@ void ReportAnswers::Take(const DemoData& data)
         }
     }
     for (const std::string& key : data.Keys("report.2201"))
-        m_initialAffirm[key] = data.Get("report.2201", key);
+        m_initialAffirm[data.Days(key)] = data.Get("report.2201", key);   // keys may be day marks
     m_exchDate = data.Get("GoldSession", "exch_date");
     m_affirm = m_initialAffirm;
 }

@@ -210,7 +210,7 @@ TEST(GoldDay, TheBoardKeepsItsOpenAndSettlementWhileTheChangeFollowsThePrice)
         EXPECT_EQ(Param(plain, "open"), "388.600");
         EXPECT_EQ(Param(plain, "lastSettle"), "388.100");
         EXPECT_NEAR(std::atof(Param(plain, "upDown").c_str()), last - 388.10, 1e-9);
-        EXPECT_NEAR(std::atof(Param(plain, "upDownRate").c_str()), (last - 388.10) / 388.10 * 100, 2e-5);
+        EXPECT_NEAR(std::atof(Param(plain, "upDownRate").c_str()), (last - 388.10) / 388.10 * 100, 0.005 + 1e-9);
         EXPECT_GE(std::atof(Param(plain, "high").c_str()), last);
         EXPECT_LE(std::atof(Param(plain, "low").c_str()), last);
 
@@ -225,7 +225,7 @@ TEST(GoldDay, TheBoardKeepsItsOpenAndSettlementWhileTheChangeFollowsThePrice)
         EXPECT_EQ(items.at(2), 388600u);   // open
         EXPECT_EQ(items.at(33), items.at(5) - 388100u);
         EXPECT_NEAR(static_cast<double>(items.at(38)) / 100000.0,
-                    (static_cast<double>(items.at(5)) - 388100.0) / 388100.0 * 100, 2e-5);
+                    (static_cast<double>(items.at(5)) - 388100.0) / 388100.0 * 100, 0.005 + 1e-9);
     }
     EXPECT_GT(lasts.size(), 5u) << "the price walks";
 }

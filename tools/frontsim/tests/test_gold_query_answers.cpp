@@ -53,6 +53,9 @@ TEST(GoldQueryAnswers, PagesOfRowsWithTheAskedFields)
 {
     frontsim::HandlerTable table;
     GoldQueryAnswers answers;
+    frontsim::ManualClock clock;
+    clock.SetCalendar("20270301093000");   // the rows' days run back over the month's turn
+    answers.SetClock(clock);
     answers.Install(table);
     struct Step {
         int size, page;
@@ -71,8 +74,13 @@ TEST(GoldQueryAnswers, PagesOfRowsWithTheAskedFields)
         ASSERT_EQ(r.rows.size(), s.rows);
         const ArrayListMsg first = r.rows.GetValue(0);
         ASSERT_EQ(first.size(), 2);
-        EXPECT_EQ(first.GetStringEx(0), GoldQueryAnswers::Value("match_no", s.firstRow));
-        EXPECT_EQ(first.GetStringEx(1), GoldQueryAnswers::Value("exch_date", s.firstRow));
+        EXPECT_EQ(first.GetStringEx(0), GoldQueryAnswers::Value("match_no", s.firstRow, "20270301"));
+        EXPECT_EQ(first.GetStringEx(1), GoldQueryAnswers::Value("exch_date", s.firstRow, "20270301"));
+        for (int i = 0; i < r.rows.size(); ++i) {   // earlier days, within the eleven before
+            const std::string day = r.rows.GetValue(i).GetStringEx(1);
+            EXPECT_LT(day, "20270301");
+            EXPECT_GE(day, "20270218");
+        }
     }
     const auto requests = answers.Requests();
     ASSERT_EQ(requests.size(), 6u);

@@ -29,6 +29,14 @@
 // own new ones after them); Set writes only its own.  Copying such a data
 // set copies its own values and shares the base, so the front end's state
 // keeps what changed without copying the whole data set.
+// Day marks: a value may name a day relative to the trading day ("{T}",
+// "{T-3}", "BS{T}000101"; DemoDays.h).  Get and Days give such a value with
+// every mark written as the day it names, read at the time of the call
+// against the trading day: the day of the clock that SetClock names, or of
+// the base's clock in a layer without one.  Data read apart from a front end
+// (no clock set) reads as written, against 2026-12-14, the day a ManualClock
+// starts on; the demo front end sets its clock, the machine's unless a test
+// gives it a manual one.  Keys and Sections are as written.
 // The management answers use "[bank]" and "[customer.NNN]" with their
 // "[customer.NNN.signup.M]" sections (ManageAnswers.h describes the keys).
 //
@@ -59,6 +67,8 @@
 
 namespace frontsim {
 
+class PaceClock;
+
 class DemoData {
 public:
     static std::string DefaultPath();
@@ -79,6 +89,11 @@ public:
     std::string Get(const std::string& section, const std::string& key, const std::string& def = std::string()) const;
     bool Has(const std::string& section, const std::string& key) const;
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // The clock whose day is the trading day (it must outlive the data).
+    void SetClock(PaceClock& clock) { m_clock = &clock; }
+    std::string TradingDay() const;
+    // The text with its day marks resolved against the trading day.
+    std::string Days(const std::string& text) const;
 
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
@@ -125,6 +140,7 @@ private:
     Table m_own;
     std::shared_ptr<const DemoData> m_base;
     std::string m_error;
+    PaceClock* m_clock = nullptr;
 };
 
 } // namespace frontsim

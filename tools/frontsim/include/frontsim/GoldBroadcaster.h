@@ -26,7 +26,9 @@
 // the starting price) and the previous settlement (1.00 below it) stay as
 // they are for the day; high and low follow the walk; the change is the
 // last price less the previous settlement, its rate that change in percent
-// of the previous settlement.
+// of the previous settlement to two decimals (the board's precision).
+// Amounts and rates go out through ScaledText (Amounts.h): "-0.720",
+// "-0.19", never "-0.00".
 //
 // SetAfterStep(step): run after every Step (the trading side matches the
 // orders that the new quotations reach).
@@ -70,6 +72,10 @@ public:
     CBroadcastPacket NextQuotation(std::size_t contract, bool zipped);
     std::size_t ContractCount() const { return m_contracts.size(); }
     const std::string& ContractCode(std::size_t i) const { return m_contracts[i].code; }
+    // One plain quotation of the contract at this last price, out of the
+    // walk's turn (the walk goes on from it); the connections written to, 0
+    // for a contract not quoted.
+    int Quote(const std::string& contract, double last);
     // The contract's last price now; empty for a contract not quoted.
     std::optional<double> LastPrice(const std::string& contract);
 
@@ -116,6 +122,8 @@ private:
     };
 
     int Push(CBroadcastPacket& p);
+    // The quotation of the contract's current price; under m_lock.
+    CBroadcastPacket QuotationLocked(Contract& c, bool zipped);
 
     BroadcastServer& m_server;
     std::string m_exchDate;

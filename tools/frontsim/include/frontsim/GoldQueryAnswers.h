@@ -4,7 +4,9 @@
 //   AcctEntrFlowHis 8, AcctDeferPosiDetail 6, AcctDeferPosiHis 7,
 //   AcctFundHis 5, AcctStorageHis 4, AcctFundAutoInOutFlow 9.
 // A row has a value for any field name (Value): dates, times, codes of the
-// demo code tables, amounts and counts, each varying with the row.
+// demo code tables, amounts and counts, each varying with the row; its
+// dates are the 1st to the 11th day before today (the clock's day,
+// SetClock; the machine's by default).
 //
 // Answer: "00000000", oper_flag 1, paginal_num as asked (10 when it is
 // below 1), page_count = the pages of that size (at least 1), curr_page as
@@ -26,6 +28,7 @@
 #pragma once
 
 #include "frontsim/HandlerTable.h"
+#include "frontsim/Pacer.h"
 
 #include <functional>
 #include <map>
@@ -52,7 +55,8 @@ public:
 
     // Rows of a query id (0 for an unknown one) and the value of a field.
     static int RowCount(const std::string& queryId);
-    static std::string Value(const std::string& field, int row);
+    static std::string Value(const std::string& field, int row, const std::string& today);
+    void SetClock(PaceClock& clock);
 
 private:
     void Answer(const ShortRequest& req, ShortAnswer& a);
@@ -62,6 +66,7 @@ private:
     bool m_fail = false;
     int m_pageCount = 0;
     DaySource m_day;
+    PaceClock* m_clock = &PaceClock::Real();
 };
 
 } // namespace frontsim
