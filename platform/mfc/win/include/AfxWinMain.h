@@ -4,7 +4,9 @@
 //   int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
 //
 // It makes the Qt application, with quitting on the last closed window
-// turned off (the program's modal loops decide when it ends), runs the
+// turned off (the program's modal loops decide when it ends), installs the
+// window services (CQtServices, unless the program installed its own) so
+// that a message box shown before the first window is a window, runs the
 // application's InitInstance and then its ExitInstance, and returns
 // ExitInstance's result.  Without an application object it returns 1.
 //

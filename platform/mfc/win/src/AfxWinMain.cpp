@@ -1,6 +1,7 @@
 #include "AfxWinMain.h"
 
 #include "CWinApp.h"
+#include "WndInternal.h"
 
 #include <QApplication>
 
@@ -32,6 +33,9 @@ int AfxWinMain(int argc, char** argv)
     }
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A message box of start-up, before the first window, is a window too
+    // (not a line on standard error).
+    mfc_win::EnsureServices();
     app->InitInstance();
     return app->ExitInstance();
 }
