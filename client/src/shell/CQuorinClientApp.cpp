@@ -1,6 +1,7 @@
 #include "CQuorinClientApp.h"
 
 #include "AppPaths.h"
+#include "CCaptchaPicture.h"
 #include "CCommHandler.h"
 #include "CKeyBoard.h"
 #include "CPicture.h"
@@ -90,6 +91,7 @@ bool CQuorinClientApp::Prepare()
     if (!skinProblem.empty())
         CSingleton<CLogger>::Instance()->Log("CQuorinClientApp::Prepare", __LINE__, E_ERROR, 0, "%s",
                                              skinProblem.c_str());
+    CCaptchaPicture::CheckFace();
     CCommUi::Set(&m_commUi);
 
     ShellBusinesses& businesses = m_pBusinesses ? *m_pBusinesses : TheBusinesses();

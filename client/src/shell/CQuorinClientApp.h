@@ -21,7 +21,8 @@
 //      (its result is ignored: without Config.ini every request fails as
 //      having no route); its logger started, a skin problem of step 3 is
 //      logged at error level ("skin picture missing: <file>; ..." or
-//      "skin picture cannot be read: <file> (<reason>)"); the prompt box
+//      "skin picture cannot be read: <file> (<reason>)"), and a missing
+//      captcha face is named (CCaptchaPicture::CheckFace); the prompt box
 //      becomes the requests' prompt
 //   6. the gold broadcast receiver registered (when the gold engine is
 //      linked)
