@@ -29,7 +29,13 @@
 #     (a folder or file of the source or build tree) found when the program
 #     runs; the command line holds it relative to the program's folder
 #     (cmake/TreePath.h), so it reads the same in every checkout and the
-#     compiler cache serves every checkout
+#     compiler cache serves every checkout.  A path to the program's folder
+#     bin/app or to its skin pictures makes TARGET depend on the pictures
+#     (quorin_app_files).
+# quorin_app_files(TARGET)
+#     TARGET reads what the build writes into the program's folder bin/app
+#     (the generated skin pictures, target skingen_skins): it is built after
+#     them, so a test built and run on its own finds them
 #
 # Every test has a ceiling on its run time (CTest's TIMEOUT) that only a hang
 # reaches.  In the ordinary build: 120 s a test, 600 s a test of a SCREENS
@@ -155,10 +161,18 @@ function(quorin_add_fuzz name src)
   endif()
 endfunction()
 
+function(quorin_app_files target)
+  if(TARGET ${target})
+    add_dependencies(${target} skingen_skins)
+  endif()
+endfunction()
+
 function(quorin_tree_paths target)
   if(NOT TARGET ${target})
     return()
   endif()
+  set(app_dir ${CMAKE_BINARY_DIR}/bin/app)
+  set(skin_dir ${app_dir}/skin)
   get_target_property(out ${target} RUNTIME_OUTPUT_DIRECTORY)
   if(NOT out)
     set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
@@ -167,6 +181,11 @@ function(quorin_tree_paths target)
   set(defs)
   while(args)
     list(POP_FRONT args name path)
+    cmake_path(IS_PREFIX skin_dir "${path}" NORMALIZE in_skins)
+    cmake_path(COMPARE "${path}" EQUAL "${app_dir}" is_app_dir)
+    if(in_skins OR is_app_dir)
+      quorin_app_files(${target})
+    endif()
     file(RELATIVE_PATH rel ${out} ${path})
     if(rel STREQUAL "")
       set(rel ".")

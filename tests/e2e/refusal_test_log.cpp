@@ -1,13 +1,17 @@
 // Every refusal and failure that a prompt shows is also in the log: one row
 // a case, what the simulated front end does, the prompt the user sees and
 // the log line, with the management login, the trading-password check, the
-// gold login and a gold page's request against the front end.
+// gold login and a gold page's request against the front end.  Refusals
+// that show nothing (the statement layout, the pending risk notice) are
+// logged all the same.
 #include "CCommHandler.h"
+#include "CHJStatementQuery.h"
 #include "CHJTranHandler.h"
 #include "CPromptCommUi.h"
 #include "CPromptDlg.h"
 #include "GLTranHandler.h"
 #include "GoldPasswordChange.h"
+#include "HJNoticeRequests.h"
 #include "ProgramWorld.h"
 #include "SessionInfo.h"
 #include "ShellTestSupport.h"
@@ -129,6 +133,13 @@ TEST_F(RefusalsLogged, EveryRefusalShownIsLoggedWithKeyCodeAndMessage)
         goldpassword::ChangePassword(&theHJTranHandler, req);
     };
     const auto none = [](RefusalsLogged&) {};
+    // The daily statement page's query; with a refused 6007 it makes no
+    // report window, so it needs no page.
+    const auto queryStatement = [](RefusalsLogged&) {
+        CHJStatementQuery query(&theHJTranHandler);
+        query.Run(nullptr, true, [] { return std::string("20260105"); });
+        EXPECT_EQ(query.Report(), nullptr);
+    };
     const Row rows[] = {
         {"refuses the login password", none, [](RefusalsLogged& t) { t.LogIn("demo01", "999999"); },
          {"登录密码错误"}, "E_ERROR:D001 refused: return code YY1001, message 登录密码错误"},
@@ -141,6 +152,13 @@ TEST_F(RefusalsLogged, EveryRefusalShownIsLoggedWithKeyCodeAndMessage)
          "E_ERROR:D001 refused by the client: the answer's bank number 0001 is not Config.ini's LOGIN.bank_no 0002"},
         {"refuses the trading password", none, tradingPasswordCheck, {"交易密码错误"},
          "E_ERROR:D009 refused: return code YY1003, message 交易密码错误"},
+        {"refuses the trading password: other channel", none,
+         [](RefusalsLogged& t) {
+             ASSERT_EQ(t.LogIn("demo04", "123456"), 0);
+             EXPECT_EQ(VerifyTradingPassword(t.handler.get(), "654321"), ETradingPasswordResult::OtherChannel);
+         },
+         {"你已通过其他渠道登录并进行过资金类交易，\n如要通过客户端进行资金类交易，请退出后重新登录，\n查询类可继续进行。"},
+         "E_ERROR:D009 refused: return code YY4940, message 已通过其他渠道进行过资金类交易"},
         {"answers a management request with HJER02",
          [](RefusalsLogged& t) {
              t.w.sim.Handlers().SetScript("D009", [](const ShortRequest&, ShortAnswer& a) {
@@ -161,6 +179,24 @@ TEST_F(RefusalsLogged, EveryRefusalShownIsLoggedWithKeyCodeAndMessage)
         {"refuses a gold page's request without a message",
          [](RefusalsLogged& t) { t.w.sim.Handlers().SetScript("2022", GoldAnswer("HJER99", "")); }, changeGoldPassword,
          {"HJER99"}, "E_ERROR:2022 refused: return code HJER99, message (none)"},
+        // the layout's refusal shows nothing; the statement is still asked
+        // for, and only its refusal is shown
+        {"refuses the statement layout and the statement",
+         [](RefusalsLogged& t) {
+             t.w.sim.Handlers().SetScript("6005", GoldAnswer("HJ600501", "报表格式不存在"));
+             t.w.sim.Handlers().SetScript("6007", GoldAnswer("HJ600701", "报表数据不存在"));
+         },
+         queryStatement, {"报表数据不存在"}, "E_ERROR:6005 refused: return code HJ600501, message 报表格式不存在"},
+        {"refuses the pending risk notice (nothing shown)",
+         [](RefusalsLogged& t) { t.w.sim.Handlers().SetScript("3064", GoldAnswer("HJ306401", "风险通知查询失败")); },
+         [](RefusalsLogged& t) {
+             // the risk server's route as the gold login opens it
+             ASSERT_EQ(t.w.comm.OpenInterfaceB4C("127.0.0.1"), 0);
+             sessionInfo.sessionKey = commKeys.builtInKey;
+             sessionInfo.sessionId = commKeys.builtInSessionId;
+             EXPECT_EQ(hjnotice::QueryPendingRiskNotice(&theHJTranHandler, "G1001").outcome, hjnotice::EOutcome::kNone);
+         },
+         {}, "E_ERROR:3064 refused: return code HJ306401, message 风险通知查询失败"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.serverDoes);

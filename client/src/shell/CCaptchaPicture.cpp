@@ -5,11 +5,15 @@
 #include "CFont.h"
 #include "CPaintDC.h"
 #include "CRect.h"
+#include "Logger.h"
 #include "Services.h"
 #include "WinGdi.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
+#include <set>
+#include <string>
 
 BEGIN_MESSAGE_MAP(CCaptchaPicture, CStatic)
     ON_WM_PAINT()
@@ -54,14 +58,33 @@ void CCaptchaPicture::SetText(const CString& text)
     Invalidate(FALSE);
 }
 
+void CCaptchaPicture::CreateTextFont(CFont& font)
+{
+    font.CreateFont(-kCharHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, kFace);
+}
+
+bool CCaptchaPicture::CheckFace(const char* face)
+{
+    if (CFont::IsFaceInstalled(face, FW_BOLD))
+        return true;
+    static std::set<std::string> reported;
+    if (!reported.insert(face != nullptr ? face : "").second)
+        return false;
+    const std::string text = std::string("captcha font ") + (face != nullptr ? face : "") +
+                             " Bold not found; install the package " + kFacePackage;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    CSingleton<CLogger>::Instance()->Log("CCaptchaPicture::CheckFace", __LINE__, E_WARNING, 0, "%s", text.c_str());
+    return false;
+}
+
 void CCaptchaPicture::DrawText(CDC* dc, const CRect& area, const CString& text)
 {
     const int count = text.GetLength();
     if (count == 0 || area.Width() <= 0 || area.Height() <= 0)
         return;
     CFont font;
-    font.CreateFont(-kCharHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, kFace);
+    CreateTextFont(font);
     CFont* oldFont = dc->SelectObject(&font);
     TEXTMETRIC tm{};
     dc->GetTextMetrics(&tm);

@@ -25,6 +25,14 @@
 //
 // MakeNoise is the buffer itself, for any size and seed; Draw paints
 // buffer and text into any device context (the control's painting uses it).
+// CreateTextFont makes the font the text is drawn with.
+//
+// CheckFace(face) tells whether the face is installed with its own bold
+// style (start-up checks kFace): where it is not, the text would be drawn
+// in some other face whose characters may look alike, so the first check of
+// each missing face says "captcha font <face> Bold not found; install the
+// package fonts-go" (kFacePackage, the system package that has Go Mono) on
+// standard error and in the log (warning level); later checks say nothing.
 //
 // Threading: user-interface thread only.
 #pragma once
@@ -35,6 +43,8 @@
 
 #include <cstdint>
 #include <vector>
+
+class CFont;
 
 class CCaptchaPicture : public CStatic {
 public:
@@ -55,10 +65,13 @@ public:
     static void Draw(CDC* dc, const CRect& area, const std::vector<std::uint32_t>& pixels, const CString& text);
     /// The text alone, in white, laid out in area.
     static void DrawText(CDC* dc, const CRect& area, const CString& text);
+    static void CreateTextFont(CFont& font);
+    static bool CheckFace(const char* face = kFace);
 
     static constexpr int kCharHeight = 20;
     static constexpr int kCellWidth = 16;
     static constexpr const char* kFace = "Go Mono";
+    static constexpr const char* kFacePackage = "fonts-go";
     static constexpr COLORREF kInk = RGB(255, 255, 255);   ///< the strokes
     static constexpr COLORREF kOutline = RGB(0, 0, 0);     ///< their outline
 

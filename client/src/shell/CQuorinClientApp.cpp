@@ -1,6 +1,7 @@
 #include "CQuorinClientApp.h"
 
 #include "AppPaths.h"
+#include "CCaptchaPicture.h"
 #include "CCommHandler.h"
 #include "CKeyBoard.h"
 #include "CPicture.h"
@@ -19,7 +20,11 @@
 
 #include "resource.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 CQuorinClientApp::CQuorinClientApp()
     : CWinApp("QuorinClient"), m_comm(std::make_unique<CommHandler::CCommHandler>())
@@ -45,7 +50,7 @@ bool CQuorinClientApp::LoadResources()
     return false;
 }
 
-void CQuorinClientApp::CheckSkin()
+std::string CQuorinClientApp::CheckSkin()
 {
     // The first picture of each skin folder the windows need.
     for (const CString& file : {CommonSkinFolder() + "bk_login.bmp", SkinFolder() + "head.bmp"}) {
@@ -57,12 +62,18 @@ void CQuorinClientApp::CheckSkin()
             CPicture picture;
             if (picture.Load(file))
                 continue;
-            return;
+            std::string reason = "not a picture";
+            if (std::FILE* f = std::fopen(local.c_str(), "rb"))
+                std::fclose(f);
+            else
+                reason = std::strerror(errno);
+            return "skin picture cannot be read: " + mfc::Utf8ToGbk(local) + " (" + reason + ")";
         }
         const std::string text = "界面图片缺失：" + mfc::Utf8ToGbk(local) + "\n程序将以没有图片的界面运行。";
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
-        return;
+        return "skin picture missing: " + mfc::Utf8ToGbk(local) + "; the windows are shown without pictures";
     }
+    return std::string();
 }
 
 bool CQuorinClientApp::Prepare()
@@ -71,10 +82,16 @@ bool CQuorinClientApp::Prepare()
         return false;
     SetRegistryKey("应用程序向导生成的本地应用程序");
     SetYellowSkin(CSettingsFiles::IsYellowSkinStyle());
-    CheckSkin();
+    const std::string skinProblem = CheckSkin();
     LoadProxySettings();
 
     m_comm->Init(mfc::GetAppFolderLocal());
+    // The logger is up now (when Config.ini names one): what start-up has
+    // shown so far goes into it too.
+    if (!skinProblem.empty())
+        CSingleton<CLogger>::Instance()->Log("CQuorinClientApp::Prepare", __LINE__, E_ERROR, 0, "%s",
+                                             skinProblem.c_str());
+    CCaptchaPicture::CheckFace();
     CCommUi::Set(&m_commUi);
 
     ShellBusinesses& businesses = m_pBusinesses ? *m_pBusinesses : TheBusinesses();

@@ -13,11 +13,17 @@
 //      missing picture), and the program goes on with plain windows; a
 //      picture that is there but cannot be read is named by the picture
 //      class ("CPicture Error", the file and the system's text for the
-//      error)
+//      error).  The boxes are windows: the program's entry makes the
+//      window services before start-up, so they are never only a line on
+//      standard error
 //   4. the proxy settings from proxy.ini
 //   5. the communication handler initialised with the application folder
 //      (its result is ignored: without Config.ini every request fails as
-//      having no route); the prompt box becomes the requests' prompt
+//      having no route); its logger started, a skin problem of step 3 is
+//      logged at error level ("skin picture missing: <file>; ..." or
+//      "skin picture cannot be read: <file> (<reason>)"), and a missing
+//      captcha face is named (CCaptchaPicture::CheckFace); the prompt box
+//      becomes the requests' prompt
 //   6. the gold broadcast receiver registered (when the gold engine is
 //      linked)
 //   7. Init of the business handlers with the communication handler, in the
@@ -52,6 +58,7 @@
 #include "CPromptCommUi.h"
 
 #include <memory>
+#include <string>
 
 namespace CommHandler {
 class CCommHandler;
@@ -85,7 +92,9 @@ public:
 
 private:
     bool LoadResources();
-    void CheckSkin();
+    // The skin pictures' problem for the log (empty when there is none),
+    // after its message box.
+    std::string CheckSkin();
 
     std::unique_ptr<CommHandler::CCommHandler> m_comm;
     ShellBusinesses* m_pBusinesses = nullptr;

@@ -3,6 +3,7 @@
 #include "CPromptDlg.h"
 #include "ManagePkt.h"
 #include "PasswordText.h"
+#include "RefusalLog.h"
 #include "RspCheck.h"
 #include "SessionInfo.h"
 
@@ -29,6 +30,7 @@ ETradingPasswordResult VerifyTradingPassword(CTranHandler* handler, const std::s
         return ETradingPasswordResult::CommError;
     }
     if (rsp.ReturnCode() == "YY4940") {
+        LogRefusal(rsp.ReturnCode(), rsp.ReturnMessage());
         ShowPrompt("你已通过其他渠道登录并进行过资金类交易，\n如要通过客户端进行资金类交易，请退出后重新登录，\n查询类可继续进行。",
                    CPromptDlg::kIconError, 1, 0);
         return ETradingPasswordResult::OtherChannel;

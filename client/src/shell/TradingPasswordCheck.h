@@ -10,6 +10,7 @@
 //   CommError     the exchange failed: "D009 : 连接服务器失败！"
 //   OtherChannel  "YY4940": "你已通过其他渠道登录并进行过资金类交易，\n如要通过
 //                 客户端进行资金类交易，请退出后重新登录，\n查询类可继续进行。"
+//                 (the refusal is logged, LogRefusal)
 //   Refused       any other code but "000000": the server's message
 //                 (CheckRspCode; "YY4945" ends the program)
 //   Accepted      "000000": the window ends with OK

@@ -21,6 +21,7 @@
 //     (TitleMonth, AcctSettleRiskMonth, AcctSettleFundMonth,
 //     AcctSettleFundDetailMonth, AcctSettleStorageMonth,
 //     AcctSettleDeferMonth, AcctSettleSurplusMonth) into the same fields.
+//   - tagRsp6005 also reads "rsp_msg", the text of a refusal (logged only).
 //   - tagRsp2022 decodes as tagRsp4061, tagRsp8030 as tagRsp8031 and
 //     tagRsp3069 as tagRsp3064.
 //   - g_rsp1020 is the one answer record of "1020" that the order entry and
@@ -449,7 +450,8 @@ struct tagReq6005 : tagReq {
     M(Int, cell_inv_height) \
     M(Text, s_rdlc_ver) \
     M(List, alm_data_source) \
-    M(List, alm_options)
+    M(List, alm_options) \
+    M(Text, rsp_msg)
 struct tagRsp6005 : tagRsp {
     GOLD_RECORD_MEMBERS(GOLD_FIELDS_tagRsp6005)
     int Unpack(CTradePacket& packet) override;

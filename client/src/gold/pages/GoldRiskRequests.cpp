@@ -67,6 +67,10 @@ Answer QueryStatement(CTranHandler* handler, bool daily, const std::string& date
     tagRspHead head;
     if (CTranHandler::TranRequest(head, handler, "6005", layoutReq, layout) != 0)
         return Answer();
+    // A refused layout shows nothing and the statement is still asked for
+    // (with whatever data sources came back); the refusal is only logged.
+    if (GetRspReturnCode(head) != kSuccess)
+        LogRefusal(GetRspReturnCode(head), layout.rsp_msg);
     tagReq6007 req;
     req.oper_flag = 1;
     req.exch_date = date;

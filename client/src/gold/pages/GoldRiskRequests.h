@@ -12,7 +12,9 @@
 //   QueryStatement     "6005" (oper_flag 1, report_id, c_rdlc_ver "") and
 //                      then "6007" (oper_flag 1, exch_date, the 6005 answer's
 //                      alm_data_source as alm_ds_list).  The 6005 answer's
-//                      code is not examined; the 6007 answer's is.
+//                      code does not stop the statement and shows nothing
+//                      (a refusal is logged, LogRefusal); the 6007
+//                      answer's code is examined.
 //   Build5101Query / Build5101Apply / Build5101Cancel fill "5101" with
 //   operation flag 1, 2 or 3 (see DeliveryApplication); every key is sent,
 //   unset ones blank.  SendDelivery sends it; kEmpty only for a query

@@ -109,7 +109,11 @@ RiskNoticeAnswer QueryPendingRiskNotice(CTranHandler* handler, const std::string
     if (CTranHandler::TranRequest(head, handler, "3064", req, rsp) != 0)
         return a;
     a.outcome = EOutcome::kNone;
-    if (GetRspReturnCode(head) != kSuccess || rsp.alm_result.size() != 1 || !rsp.alm_result.IsList(0))
+    if (GetRspReturnCode(head) != kSuccess) {
+        LogRefusal(GetRspReturnCode(head), rsp.rsp_msg);
+        return a;
+    }
+    if (rsp.alm_result.size() != 1 || !rsp.alm_result.IsList(0))
         return a;
     RiskNoticeFromRow(rsp.alm_result.GetValue(0), a.notice);
     a.outcome = EOutcome::kOk;

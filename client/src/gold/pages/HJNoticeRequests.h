@@ -14,7 +14,8 @@
 //
 // Pending risk notice ("3064": oper_flag 2, acct_no, the other keys blank):
 //   QueryPendingRiskNotice -> kNotSent, kNone (another code, no row or more
-//   than one row), kOk (exactly one row, mapped by RiskNoticeFromRow).
+//   than one row), kOk (exactly one row, mapped by RiskNoticeFromRow).  A
+//   refusal (another code) shows nothing but is logged (LogRefusal).
 //   RiskNoticeFromRow(row) maps fields by position: acct_no 3, exch_date 0,
 //   notify_title 10, notify_content 11, risk_idx2 8, call_margin 9
 //   (risk_idx1 empty); a field the row lacks, or one that is itself a list,

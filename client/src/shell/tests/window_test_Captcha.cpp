@@ -8,6 +8,7 @@
 #include "CFont.h"
 #include "CGLLoginDlg.h"
 #include "GLTranHandler.h"
+#include "ShellTestSupport.h"
 #include "ShellWindowTestSupport.h"
 #include "WinGdi.h"
 #include "../../ui/tests/ControlTestSupport.h"
@@ -413,6 +414,37 @@ TEST_F(CaptchaText, SheetOfCaptchasAsTheLoginWindowShowsThem)
     std::error_code ec;
     std::filesystem::create_directories(QUORIN_ARTIFACT_DIR, ec);
     EXPECT_TRUE(sheet.picture().Save((std::string(QUORIN_ARTIFACT_DIR) + "/login_captcha_sheet.png").c_str()));
+}
+
+// The text is drawn in the face the captcha names, in that face's own bold:
+// another face (a fallback where the font is not installed) may draw 0/O or
+// 1/l/I alike.  A missing face is named once, with the package to install.
+TEST(CaptchaFace, TheTextIsDrawnInTheNamedFaceAndAMissingFaceIsNamedOnce)
+{
+    EXPECT_TRUE(CCaptchaPicture::CheckFace());
+    ctltest::Canvas canvas(8, 8);
+    CFont font;
+    CCaptchaPicture::CreateTextFont(font);
+    CFont* old = canvas.dc.SelectObject(&font);
+    CString used;
+    canvas.dc.GetTextFace(used);
+    canvas.dc.SelectObject(old);
+    EXPECT_EQ(std::string(used.GetString()), CCaptchaPicture::kFace);
+    EXPECT_FALSE(CFont::IsFaceInstalled(CCaptchaPicture::kFace, FW_THIN));   // no made-up weight passes
+
+    shelltest::LogSink log;
+    const std::string missing = "Quorin No Such Face";
+    const std::string message = "captcha font " + missing + " Bold not found; install the package fonts-go";
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(CCaptchaPicture::CheckFace(missing.c_str()));
+    EXPECT_FALSE(CCaptchaPicture::CheckFace(missing.c_str()));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, message + "\n");
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find("E_WARNING:" + message) != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(lines);
 }
 
 TEST(CaptchaNoise, AnySizeIncludingPicturesTooSmallForNoise)

@@ -1,7 +1,8 @@
 // The application object's start-up: the skin scheme and the proxy settings
 // read from the application folder, the business handlers initialised in
 // their order with the communication handler, a failed Config.ini that
-// does not stop the login window, a cancelled login that shows no main
+// does not stop the login window, missing or unreadable skin pictures named
+// in a message box and in the log, a cancelled login that shows no main
 // window, and the end that finishes the communication handler once.
 #include "AppPaths.h"
 #include "CGLLoginDlg.h"
@@ -13,6 +14,7 @@
 #include "ProxyPasswordVault.h"
 #include "SessionInfo.h"
 #include "ShellBusinesses.h"
+#include "ShellTestSupport.h"
 #include "ShellWindowTestSupport.h"
 
 #include <algorithm>
@@ -97,6 +99,7 @@ TEST_F(StartUp, AMissingSkinFolderIsNamedInAMessageBox)
         EXPECT_EQ(m.text.find("界面图片缺失"), std::string::npos) << mfc::GbkToUtf8(m.text);
 
     std::filesystem::remove(app.File("skin"));   // the link to the built skins
+    shelltest::LogSink log;
     startUp();
     const auto& boxes = services.MessageBoxes();
     const auto box = std::find_if(boxes.begin(), boxes.end(),
@@ -105,25 +108,38 @@ TEST_F(StartUp, AMissingSkinFolderIsNamedInAMessageBox)
     EXPECT_NE(box->text.find(mfc::Utf8ToGbk(app.File("skin/bk_login.bmp"))), std::string::npos)
         << mfc::GbkToUtf8(box->text);
     EXPECT_EQ(box->type & MB_ICONMASK, UINT(MB_ICONWARNING));
+    EXPECT_TRUE(log.Contains("E_ERROR:skin picture missing: " + mfc::Utf8ToGbk(app.File("skin/bk_login.bmp"))))
+        << ::testing::PrintToString(log.Lines());
 }
 
 // A skin picture that is there but cannot be read is named too, with the
-// reason, where it used to show nothing at all.
-TEST_F(StartUp, AnUnreadableSkinPictureIsNamedInAMessageBox)
+// reason, where it used to show nothing at all, and it is logged.
+TEST_F(StartUp, AnUnreadableSkinPictureIsNamedInAMessageBoxAndLogged)
 {
-    std::filesystem::remove(app.File("skin"));
-    std::filesystem::create_directories(app.File("skin/blue"));
-    std::filesystem::copy_file(std::filesystem::path(QUORIN_SKIN_DIR) / "bk_login.bmp", app.File("skin/bk_login.bmp"));
-    app.Write("skin/blue/head.bmp", "BM not a picture");
-    CQuorinClientApp client;
-    client.SetBusinesses(&businesses);
-    EXPECT_TRUE(client.Prepare());
-    client.Shutdown();
-    const auto& boxes = services.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "CPicture Error");
-    const std::string expected = "图片无法读取：" + mfc::Utf8ToGbk(app.File("skin/blue/head.bmp")) + "\nInvalid argument";
-    EXPECT_EQ(shellwin::Utf8(boxes[0].text), shellwin::Utf8(expected));
+    for (const char* bad : {"skin/blue/head.bmp", "skin/bk_login.bmp"}) {
+        SCOPED_TRACE(bad);
+        std::filesystem::remove_all(app.File("skin"));
+        std::filesystem::create_directories(app.File("skin/blue"));
+        for (const char* good : {"bk_login.bmp", "blue/head.bmp"})
+            std::filesystem::copy_file(std::filesystem::path(QUORIN_SKIN_DIR) / good,
+                                       app.File(std::string("skin/") + good));
+        std::filesystem::remove(app.File(bad));
+        app.Write(bad, "BM not a picture");
+        const std::size_t before = services.MessageBoxes().size();
+        shelltest::LogSink log;
+        CQuorinClientApp client;
+        client.SetBusinesses(&businesses);
+        EXPECT_TRUE(client.Prepare());
+        client.Shutdown();
+        const auto& boxes = services.MessageBoxes();
+        ASSERT_EQ(boxes.size(), before + 1);
+        EXPECT_EQ(boxes[before].caption, "CPicture Error");
+        const std::string path = mfc::Utf8ToGbk(app.File(bad));
+        const std::string expected = "图片无法读取：" + path + "\nInvalid argument";
+        EXPECT_EQ(shellwin::Utf8(boxes[before].text), shellwin::Utf8(expected));
+        EXPECT_TRUE(log.Contains("E_ERROR:skin picture cannot be read: " + path + " (not a picture)"))
+            << ::testing::PrintToString(log.Lines());
+    }
 }
 
 TEST_F(StartUp, ProxySettingsComeFromProxyIni)

@@ -6,7 +6,9 @@
 // It sets the heap's policy for memory that windows free (HeapPolicy.h),
 // makes the Qt application, with quitting on the last closed window
 // turned off (the program's modal loops decide when it ends) and the
-// program's Chinese locale (ProgramLocale.h), runs the
+// program's Chinese locale (ProgramLocale.h), installs the window services
+// (CQtServices, unless the program installed its own) so that a message box
+// shown before the first window is a window, runs the
 // application's InitInstance and then its ExitInstance, and returns
 // ExitInstance's result.  Without an application object it returns 1.
 //

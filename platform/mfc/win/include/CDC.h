@@ -47,6 +47,7 @@
 #include "CFont.h"
 #include "CPen.h"
 #include "CRect.h"
+#include "CString.h"
 
 class QPainter;
 class QPaintDevice;
@@ -163,6 +164,10 @@ public:
     CSize GetTextExtent(const char* text) const { return GetTextExtent(text, -1); }
     CSize GetOutputTextExtent(const char* text) const { return GetTextExtent(text, -1); }
     bool GetTextMetrics(TEXTMETRIC* tm) const;
+    /// The face the selected font is drawn with: the installed family it
+    /// resolved to (GBK), which differs from the face asked for when that
+    /// one is missing.  Returns the name's length.
+    int GetTextFace(CString& face) const;
 
     // ---- blits ----------------------------------------------------------
     bool BitBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, unsigned rop);

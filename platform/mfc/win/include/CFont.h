@@ -51,6 +51,10 @@ public:
     static void DescribeQFont(const QFont& q, LOGFONT* lf);
     /// The installed face used for a requested GBK face name.
     static QString MapFace(const char* faceName, int pitchAndFamily = 0);
+    /// Whether the face (GBK name) is installed with an upright style of
+    /// this weight, give or take 100 (FW_BOLD: its own bold, not a bold
+    /// made up from the regular style).
+    static bool IsFaceInstalled(const char* faceName, int weight);
     /// The font of a handle (the default font for null).
     static QFont QFontOf(HFONT h);
 };

@@ -1,5 +1,6 @@
 // CQtServices - the services interface over Qt, installed by the layer when
-// the first window is made unless a program or test installed its own.
+// the program starts (AfxWinMain) or the first window is made, unless a
+// program or test installed its own.
 //
 //   MessageBox      a QMessageBox: GBK caption and text, the buttons and icon
 //                   of the MB_ style (MB_OK, MB_OKCANCEL, MB_YESNO,

@@ -3,6 +3,7 @@
 #include "CWinApp.h"
 #include "HeapPolicy.h"
 #include "ProgramLocale.h"
+#include "WndInternal.h"
 
 #include <QApplication>
 
@@ -36,6 +37,9 @@ int AfxWinMain(int argc, char** argv)
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     mfc::UseChineseLocale();
+    // A message box of start-up, before the first window, is a window too
+    // (not a line on standard error).
+    mfc_win::EnsureServices();
     app->InitInstance();
     return app->ExitInstance();
 }

@@ -1,6 +1,8 @@
 // CDC: text output and blits.
 #include <algorithm>
 
+#include <QFontInfo>
+
 #include "CDCImpl.h"
 
 namespace {
@@ -234,6 +236,12 @@ bool CDC::GetTextMetrics(TEXTMETRIC* tm) const
     tm->tmMaxCharWidth = fm.maxWidth();
     tm->tmWeight = d->st.font.weight();
     return true;
+}
+
+int CDC::GetTextFace(CString& face) const
+{
+    face = gdi::toGbk(QFontInfo(d->st.font).family()).constData();
+    return face.GetLength();
 }
 
 // ---- blits -----------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <QFontDatabase>
@@ -45,6 +46,27 @@ QString CFont::MapFace(const char* faceName, int pitchAndFamily)
             if (sameFace(faceName, m))
                 return kMono;
     return kSans;
+}
+
+bool CFont::IsFaceInstalled(const char* faceName, int weight)
+{
+    if (faceName == nullptr || *faceName == '\0')
+        return false;
+    const QString asked = gdi::fromGbk(faceName);
+    // The database's own spelling of the family: hasFamily and the style
+    // queries also answer for a name that fontconfig only substitutes.
+    const QStringList families = QFontDatabase::families();
+    const auto found = std::find_if(families.begin(), families.end(),
+                                    [&](const QString& f) { return f.compare(asked, Qt::CaseInsensitive) == 0; });
+    if (found == families.end())
+        return false;
+    // A style within a step of the weight is the face's own (a face's
+    // "Bold" may be made 600 rather than 700); farther off, Qt would make
+    // the weight up from another style.
+    const QStringList styles = QFontDatabase::styles(*found);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+        return std::abs(QFontDatabase::weight(*found, style) - weight) <= 100 && !QFontDatabase::italic(*found, style);
+    });
 }
 
 QFont CFont::MakeQFont(const LOGFONT& lf)
