@@ -80,6 +80,19 @@ protected:
         CNotifyTarget::Set(&env.Messages());
         mfc::SetAppFolder("");
     }
+    // Logs in, opens the quotation channel and shows the board on a page.
+    void OpenBoard()
+    {
+        ASSERT_TRUE(theHJTranHandler.Login());
+        ASSERT_EQ(theHJTranHandler.OpenQuotationChannel(), 0);
+        ASSERT_TRUE(env.Sim().Broadcast().WaitLoggedIn(1, kPatience));
+        ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1100, 220), nullptr, 0));
+        board = new CHJUpDlg;
+        ASSERT_TRUE(board->Create(CHJUpDlg::IDD, &page));
+        board->MoveWindow(0, 0, 1100, 220);
+        board->ShowWindow(SW_SHOW);
+        board->LoadBoard();
+    }
     int Pos(int index) const
     {
         const auto& cols = board->ColumnList();
@@ -110,17 +123,8 @@ protected:
 
 TEST_F(BoardAgainstFrontEnd, CellsStatesAndDepthFollowTheGenerator)
 {
-    ASSERT_TRUE(theHJTranHandler.Login());
+    ASSERT_NO_FATAL_FAILURE(OpenBoard());
     frontsim::BroadcastServer& server = env.Sim().Broadcast();
-    ASSERT_EQ(theHJTranHandler.OpenQuotationChannel(), 0);
-    ASSERT_TRUE(server.WaitLoggedIn(1, kPatience));
-
-    ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1100, 220), nullptr, 0));
-    board = new CHJUpDlg;
-    ASSERT_TRUE(board->Create(CHJUpDlg::IDD, &page));
-    board->MoveWindow(0, 0, 1100, 220);
-    board->ShowWindow(SW_SHOW);
-    board->LoadBoard();
     CGuiGridCtrl& grid = board->QuotationGrid();
     ASSERT_EQ(grid.GetItemCount(), 6);
     EXPECT_EQ(theHJTranHandler.QuotationCount(), 7);
@@ -157,17 +161,8 @@ TEST_F(BoardAgainstFrontEnd, CellsStatesAndDepthFollowTheGenerator)
 // two decimals shows an unsigned zero.
 TEST_F(BoardAgainstFrontEnd, AFallingContractShowsASignedChangeAndRate)
 {
-    ASSERT_TRUE(theHJTranHandler.Login());
+    ASSERT_NO_FATAL_FAILURE(OpenBoard());
     frontsim::BroadcastServer& server = env.Sim().Broadcast();
-    ASSERT_EQ(theHJTranHandler.OpenQuotationChannel(), 0);
-    ASSERT_TRUE(server.WaitLoggedIn(1, kPatience));
-
-    ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1100, 220), nullptr, 0));
-    board = new CHJUpDlg;
-    ASSERT_TRUE(board->Create(CHJUpDlg::IDD, &page));
-    board->MoveWindow(0, 0, 1100, 220);
-    board->ShowWindow(SW_SHOW);
-    board->LoadBoard();
     CGuiGridCtrl& grid = board->QuotationGrid();
     ASSERT_GE(Pos(4), 4);    // previous settlement
     ASSERT_GE(Pos(37), 4);   // change
