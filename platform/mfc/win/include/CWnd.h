@@ -420,6 +420,9 @@ class CScrollBar : public CWnd {};
 BOOL IsWindow(HWND hWnd);
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Whether posted messages wait for a later batch (a batch delivers what was
+// queued when it began, for at most 10 ms); tests pump until none do.
+bool PostedMessagesWaiting();
 BOOL IsWindowVisible(HWND hWnd);
 BOOL IsWindowEnabled(HWND hWnd);
 BOOL EnableWindow(HWND hWnd, BOOL bEnable);

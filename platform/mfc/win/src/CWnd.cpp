@@ -812,6 +812,11 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return WndRegistry::Instance().Post(hWnd, message, wParam, lParam);
 }
 
+bool PostedMessagesWaiting()
+{
+    return WndRegistry::Instance().PostsWaiting();
+}
+
 BOOL PostMessageOrDrop(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DroppedPostFn dropped)
 {
     return WndRegistry::Instance().Post(hWnd, message, wParam, lParam, dropped);

@@ -141,6 +141,12 @@ bool WndRegistry::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Dr
     return true;
 }
 
+bool WndRegistry::PostsWaiting()
+{
+    std::lock_guard<std::mutex> lock(m_postLock);
+    return !m_posts.empty();
+}
+
 void WndRegistry::DeliverPosts()
 {
     std::uint64_t end = 0;

@@ -59,6 +59,7 @@ public:
     // `dropped` (may be null) is called when the queued message finds no
     // window at delivery or is discarded undelivered.
     bool Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, DroppedPostFn dropped = nullptr);
+    bool PostsWaiting();
 
     // Delivers a message taken from the queue (posted or timer): the
     // PreTranslateMessage walk, then WindowProc.  False when the window was

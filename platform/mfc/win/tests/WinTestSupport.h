@@ -40,9 +40,12 @@ inline void LoadFixture()
     (void)loaded;
 }
 
+// Three turns of the event loop, and more while posted messages wait for a
+// later batch (a batch stops after 10 ms, which a slow build reaches sooner),
+// so what was posted before the call is delivered however slow the machine.
 inline void Pump()
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 || (::PostedMessagesWaiting() && i < 200); ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }

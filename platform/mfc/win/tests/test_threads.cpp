@@ -215,6 +215,7 @@ TEST(CrossThread, PostToAWindowDeletedBeforeDeliveryIsDropped)
 TEST(CrossThread, ABurstOfPostsArrivesInOrderThroughOneEvent)
 {
     wintest::LoadFixture();
+    mfc::CGTestServices services;   // the clock stands still: no batch runs out of time
     Receiver dlg;
     ASSERT_TRUE(dlg.Create(IDD_KEYS));
     const HWND h = dlg.GetSafeHwnd();
