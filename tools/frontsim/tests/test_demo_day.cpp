@@ -2,6 +2,7 @@
 // the demo data calls today carries D -- the session, bulletins, risk
 // notices, delivery applications, the day's flow and orders, the
 // quotations -- and the rows of earlier days carry days before D.
+#include "DemoFrontFixture.h"
 #include "frontsim/DemoDays.h"
 #include "frontsim/DemoFrontEnd.h"
 #include "frontsim/FixedFields.h"
@@ -23,34 +24,9 @@ namespace {
 
 constexpr const char* kDay = "20270302";   // a day of another month and year than the data was written on
 
-struct Front {
-    ManualClock clock;
-    DemoFrontEnd front{DemoFrontEnd::Options{true, std::string(), false, &clock, std::string()}};
+struct Front : DemoFront {
+    Front() : DemoFront((std::string(kDay) + "100000").c_str()) {}
 
-    Front()
-    {
-        clock.SetCalendar(std::string(kDay) + "100000");
-        EXPECT_EQ(front.Load(), "");
-    }
-    ShortAnswer Ask(const char* key, const std::function<void(CTradePacket&)>& fill)
-    {
-        ShortRequest rq;
-        tagReqHead h{};
-        std::memcpy(h.commandKey, key, 4);
-        rq.packet.SetHeader(h);
-        fill(rq.packet);
-        ShortAnswer a;
-        front.Sim().Handlers().Find(key)(rq, a);
-        return a;
-    }
-    std::string AskBank(const char* key, std::size_t size, std::vector<std::pair<std::size_t, std::string>> fields)
-    {
-        std::string body(size, ' ');
-        for (const auto& [at, text] : fields)
-            Put(body, at, text.size(), text);
-        return Ask(key, [&](CTradePacket& p) { p.SetBody(body.data(), static_cast<unsigned>(body.size())); })
-            .packet.GetBody();
-    }
     static std::string Param(const CPairPacket& p, const char* key)
     {
         std::string v;
@@ -74,7 +50,7 @@ TEST(DemoDay, TodayIsTheClocksDayEverywhereAndEarlierRowsComeBeforeIt)
     Front f;
     const std::string day = kDay;
     const std::string bank = "6222020200112233445";
-    ASSERT_EQ(f.AskBank("D001", 244, {{200, "demo01"}, {212, Md5Hex("123456")}}).substr(6, 6), "000000");
+    ASSERT_NO_FATAL_FAILURE(f.LogIn("demo01"));
 
     // The gold session.
     const ShortAnswer login = f.Ask("8001", [](CTradePacket&) {});

@@ -2,6 +2,7 @@
 // its answers name, the price its matches are made at, the margin transfers
 // in the day's flow and the balances, and the pace of its quotations and
 // notices on a hand-driven clock.
+#include "DemoFrontFixture.h"
 #include "frontsim/DemoFrontEnd.h"
 #include "frontsim/FixedFields.h"
 #include "frontsim/ManageAnswers.h"
@@ -29,42 +30,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Front {
-    ManualClock clock;
-    DemoFrontEnd front{DemoFrontEnd::Options{true, std::string(), false, &clock, std::string()}};
-
-    Front() { EXPECT_EQ(front.Load(), ""); }
-
-    // The user id that request heads carry (blank: none), as the client that
-    // sends them keeps it.
-    std::string headUser;
-
-    ShortAnswer Ask(const char* key, const std::function<void(CTradePacket&)>& fill)
-    {
-        ShortRequest rq;
-        tagReqHead h{};
-        std::memcpy(h.commandKey, key, 4);
-        std::memcpy(h.userIdField, headUser.data(), std::min(headUser.size(), sizeof h.userIdField - 1));
-        rq.packet.SetHeader(h);
-        fill(rq.packet);
-        ShortAnswer a;
-        front.Sim().Handlers().Find(key)(rq, a);
-        return a;
-    }
-    // A bank-side request: the 200-byte head, then the fields at their places.
-    std::string AskBank(const char* key, std::size_t size, std::vector<std::pair<std::size_t, std::string>> fields)
-    {
-        std::string body(size, ' ');
-        for (const auto& [at, text] : fields)
-            Put(body, at, text.size(), text);
-        return Ask(key, [&](CTradePacket& p) { p.SetBody(body.data(), static_cast<unsigned>(body.size())); })
-            .packet.GetBody();
-    }
-    void LogIn(const std::string& userId)
-    {
-        const std::string body = AskBank("D001", 244, {{200, userId}, {212, Md5Hex("123456")}});
-        ASSERT_EQ(body.substr(6, 6), "000000") << userId;
-    }
+struct Front : DemoFront {
     std::string Param(const ShortAnswer& a, const char* key)
     {
         std::string v;
