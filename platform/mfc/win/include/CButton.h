@@ -26,6 +26,7 @@ class CButton : public CWnd {
 public:
     CButton() = default;
 
+    using CWnd::Create;   // the window-class form stays callable beside this one
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     int GetCheck() const;

@@ -22,6 +22,7 @@ class CComboBox : public CWnd {
 public:
     CComboBox() = default;
 
+    using CWnd::Create;   // the window-class form stays callable beside this one
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     int AddString(LPCTSTR lpszString);

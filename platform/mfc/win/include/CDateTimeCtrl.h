@@ -48,6 +48,7 @@ class CDateTimeCtrl : public CWnd {
 public:
     CDateTimeCtrl() = default;
 
+    using CWnd::Create;   // the window-class form stays callable beside this one
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     DWORD GetTime(CTime& timeDest) const;

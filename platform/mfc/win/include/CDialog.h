@@ -50,6 +50,7 @@ public:
     ~CDialog() override;
 
     virtual INT_PTR DoModal();
+    using CWnd::Create;   // the window-class form stays callable beside this one
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     void EndDialog(int nResult);
 

@@ -39,6 +39,7 @@ class CEdit : public CWnd {
 public:
     CEdit() = default;
 
+    using CWnd::Create;   // the window-class form stays callable beside this one
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     void LimitText(int nChars = 0);          // 0: no limit

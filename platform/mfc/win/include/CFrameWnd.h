@@ -17,6 +17,7 @@ public:
     CFrameWnd();
     ~CFrameWnd() override;
 
+    using CWnd::Create;   // the window-class form stays callable beside this one
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = CRect(0, 0, 800, 600), CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
                 DWORD dwExStyle = 0, void* pContext = nullptr);

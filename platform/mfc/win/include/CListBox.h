@@ -99,6 +99,7 @@ class CListBox : public CWnd {
 public:
     CListBox() = default;
 
+    using CWnd::Create;   // the window-class form stays callable beside this one
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // Items.

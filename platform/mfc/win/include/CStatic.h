@@ -18,6 +18,7 @@ class CStatic : public CWnd {
 public:
     CStatic() = default;
 
+    using CWnd::Create;   // the window-class form stays callable beside this one
     BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xffff);
     HBITMAP SetBitmap(HBITMAP hBitmap);
     HBITMAP GetBitmap() const { return m_hBitmap; }

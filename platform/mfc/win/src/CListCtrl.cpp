@@ -11,7 +11,7 @@
 #include "GdiHandles.h"
 #include "ListModel.h"
 
-CListCtrl::CListCtrl() : m_model(std::make_unique<ListModel>(this)) {}
+CListCtrl::CListCtrl() : m_model(std::make_unique<ListModel>()) {}
 
 CListCtrl::~CListCtrl()
 {

@@ -51,7 +51,7 @@ QWidget* CPreviewView::CreateQWidget(QWidget* parent, const CREATESTRUCT& cs)
             view->RunPrintJob(info, printer);
     });
 
-    auto command = [this](const char* text, UINT id) {
+    auto command = [](const char* text, UINT id) {
         return std::make_pair(gdi::fromGbk(text), id);
     };
     for (const auto& [text, id] : {command("打印", AFX_ID_PREVIEW_PRINT), command("上一页", AFX_ID_PREVIEW_PREV),

@@ -25,7 +25,7 @@ struct ListRow {
 
 class ListModel : public QAbstractTableModel {
 public:
-    explicit ListModel(CListCtrl* owner) : m_owner(owner) {}
+    ListModel() = default;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -61,7 +61,6 @@ private:
     /// Tells the view of the texts changed since it last heard.
     void FlushChanged();
 
-    CListCtrl* m_owner;
     std::vector<ListRow> m_rows;
     std::vector<ListColumn> m_cols;
     int m_announced = 0;
