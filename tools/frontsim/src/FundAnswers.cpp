@@ -28,13 +28,12 @@ long long Num(const std::string& s)
     return std::atoll(s.c_str());
 }
 
+// A product of the catalogue: its section of the data set, read where it
+// lies (the catalogue never changes while the front end runs).
 struct Product {
-    std::map<std::string, std::string> v;
-    std::string Get(const std::string& k) const
-    {
-        auto it = v.find(k);
-        return it == v.end() ? std::string() : it->second;
-    }
+    const DemoData* data = nullptr;
+    std::string section;
+    std::string Get(const std::string& k) const { return data->Get(section, k); }
 };
 
 struct Holding {
@@ -117,12 +116,10 @@ void FundState::Reset()
     auto impl = std::make_shared<Impl>();
     if (m_data) {
         const DemoData& d = *m_data;
-        for (const std::string& s : d.SectionsWithPrefix("fund.product.")) {
-            Product p;
-            for (const std::string& k : d.Keys(s))
-                p.v[k] = d.Get(s, k);
-            impl->products.push_back(p);
-        }
+        std::vector<std::string> sections = d.SectionsWithPrefix("fund.product.");
+        impl->products.reserve(sections.size());
+        for (std::string& s : sections)
+            impl->products.push_back(Product{&d, std::move(s)});
         for (const std::string& s : d.SectionsWithPrefix("fund.account.")) {
             if (s.find('.', std::string("fund.account.").size()) != std::string::npos)
                 continue;

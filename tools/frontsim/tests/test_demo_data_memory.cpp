@@ -3,6 +3,7 @@
 // and the management state neither copies the data set when it starts nor
 // when it changes a value.  No times are measured here.
 #include "frontsim/DemoData.h"
+#include "frontsim/FundAnswers.h"
 #include "frontsim/ManageMoreAnswers.h"
 
 #include "GbkText.h"
@@ -82,6 +83,20 @@ std::string Layout(std::size_t bytes)
     return text;
 }
 
+// A fund catalogue of many products.
+std::string FundProducts(std::size_t bytes)
+{
+    const std::string name = mfc::GbkToUtf8("澄屿成长混合");
+    std::string text;
+    for (int i = 0; text.size() < bytes; ++i) {
+        const std::string n = std::to_string(i);
+        text += "[fund.product." + n + "]\ncode=" + std::to_string(990000 + i % 10000) + "\nname=" + name +
+                "\ntype=0\nstate=0\nrisk=3\nnav=12345\ntotal_nav=35678\nmin_first=100000\nmin_add=10000\n"
+                "redeem_min=10000\nredeem_max=100000000\nmin_holding=5000\n\n";
+    }
+    return text;
+}
+
 } // namespace
 
 void* operator new(std::size_t n) { return Counted(n); }
@@ -121,6 +136,17 @@ TEST(DemoDataMemory, ASmallMultipleOfTheFileWhateverItsShape)
         EXPECT_EQ(state->Current()->Get("customer.1", "address"), "changed 99");
         EXPECT_NE(data->Get("customer.1", "address"), "changed 99") << "the loaded data set stays";
     }
+}
+
+// The fund business reads its catalogue where the data set holds it.
+TEST(DemoDataMemory, TheFundCatalogueIsNotCopied)
+{
+    const std::string text = FundProducts(4u << 20);
+    auto data = std::make_shared<DemoData>();
+    ASSERT_EQ(data->LoadText(text), 0) << data->Error();
+    std::shared_ptr<frontsim::FundState> funds;
+    const long long peak = PeakDuring([&] { funds = std::make_shared<frontsim::FundState>(data); });
+    EXPECT_LE(peak, static_cast<long long>(text.size())) << peak << " bytes for " << text.size();
 }
 
 } // namespace
